@@ -18,12 +18,14 @@
 
 #include "engine/audio/synth.h"
 #include "engine/audio/tune.h"
+#include "engine/core/subsystem.h"
 
 struct Mix_Chunk;
 
 namespace eng {
 
-class AudioSystem {
+// Added to the engine as a subsystem so it lives as long as the engine; it has no per-frame work.
+class AudioSystem : public Subsystem {
 public:
     // The name of the effects' mixer parameter.
     static constexpr std::string_view kSoundVolume = "soundVolume";
@@ -31,7 +33,7 @@ public:
     // A silent system with full volumes and the mixer parameter at 0 dB.
     AudioSystem();
     // Closes the device if this system opened it.
-    ~AudioSystem();
+    ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 

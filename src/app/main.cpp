@@ -1,0 +1,134 @@
+// pomelia: the game in a desktop window, with the mouse as the finger.
+//   pomelia [--data-dir DIR] [--window WxH]
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/cli.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window_backend.h"
+#include "scenes/game_app.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Window coordinates to drawable pixels (they differ on high-density screens).
+eng::Vec2 ToPixels(SDL_Window* window, eng::Renderer& renderer, int x, int y) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    eng::Vec2 px = renderer.ScreenSize();
+    return {x * px.x / static_cast<float>(ww), y * px.y / static_cast<float>(wh)};
+}
+
+void PumpEvents(eng::Engine& engine, SDL_Window* window, eng::Renderer& renderer, eng::Input& input) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                engine.Quit();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.PushPointerDown(ToPixels(window, renderer, e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.PushPointerUp(ToPixels(window, renderer, e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                input.PushPointerMove(ToPixels(window, renderer, e.motion.x, e.motion.y));
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    input.PushKeyDown(eng::Key::Escape);
+                if (e.key.keysym.sym == SDLK_F1) input.PushKeyDown(eng::Key::F1);
+                if (e.key.keysym.sym == SDLK_F2) input.PushKeyDown(eng::Key::F2);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        engine.Focus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        engine.Focus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        engine.Pause(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        engine.Pause(false);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                engine.Pause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                engine.Pause(false);
+                break;
+            default:
+                break;
+        }
+    }
+    eng::Vec2 px = renderer.ScreenSize();
+    input.SetScreenSize(static_cast<int>(px.x), static_cast<int>(px.y));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    pomelia::AppOptions options;
+    options.dataDir = pomelia::DefaultDataDir();
+    options.logToFile = true;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--data-dir" && i + 1 < argc) {
+            options.dataDir = argv[++i];
+        } else if (a == "--window" && i + 1 < argc) {
+            if (!pomelia::ParseWindowSize(argv[++i], options.width, options.height)) {
+                std::fprintf(stderr, "pomelia: --window takes WxH, e.g. 540x960\n");
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "usage: pomelia [--data-dir DIR] [--window WxH]\n");
+            return 2;
+        }
+    }
+
+    auto engine = pomelia::CreateGameEngine(options);
+    auto* renderer = engine->Get<eng::Renderer>();
+    auto* input = engine->Get<eng::Input>();
+    auto* window = renderer->BackendAs<eng::WindowBackend>();
+    if (!window) {
+        eng::Log::Error(
+            "No window could be opened (is a display available?). pomelia-sim runs the game headless.");
+        return 1;
+    }
+    engine->LoadScene(engine->HasScene("startup") ? "startup" : "demo");
+
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine->QuitRequested()) {
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        PumpEvents(*engine, window->Window(), *renderer, *input);
+        double dt = static_cast<double>(frameStart - last) / static_cast<double>(freq);
+        last = frameStart;
+        engine->Frame(dt);
+        // Vsync normally paces the loop; the cap keeps it from spinning when vsync is off or missing.
+        double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(freq);
+        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+    }
+    engine->Quit();
+    return 0;
+}

@@ -1,0 +1,86 @@
+// pomelia-sim: the game's scenes headless, as fast as the CPU allows.
+//   pomelia-sim screenshot --scene NAME --out FILE.png [--window WxH] [--after SECONDS] [--data-dir DIR]
+//                          [--seed S]
+// Exit codes: 0 done, 2 bad arguments, 1 the screenshot could not be written.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/cli.h"
+#include "engine/base/log.h"
+#include "engine/render/renderer.h"
+#include "engine/render/software_backend.h"
+#include "scenes/game_app.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+int Usage(const char* why) {
+    if (why) std::fprintf(stderr, "pomelia-sim: %s\n", why);
+    std::fprintf(
+        stderr,
+        "usage: pomelia-sim screenshot --scene NAME --out FILE.png [--window WxH] [--after SECONDS]\n"
+        "                              [--data-dir DIR] [--seed S]\n");
+    return 2;
+}
+
+int Screenshot(const std::vector<std::string>& args) {
+    std::string scene, out, dataDir;
+    double after = 0.5;
+    pomelia::AppOptions options;
+    options.manualClock = true;
+    options.manualStart = eng::Clock::System().Now();
+    options.target = pomelia::RenderTarget::Offscreen;
+    options.audio = false;
+    options.seed = 1;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool hasValue = i + 1 < args.size();
+        if (a == "--scene" && hasValue)
+            scene = args[++i];
+        else if (a == "--out" && hasValue)
+            out = args[++i];
+        else if (a == "--data-dir" && hasValue)
+            dataDir = args[++i];
+        else if (a == "--window" && hasValue) {
+            if (!pomelia::ParseWindowSize(args[++i], options.width, options.height))
+                return Usage("--window takes WxH");
+        } else if (a == "--after" && hasValue) {
+            if (!pomelia::ParseSeconds(args[++i], after)) return Usage("--after takes seconds");
+        } else if (a == "--seed" && hasValue) {
+            options.seed = std::strtoull(args[++i].c_str(), nullptr, 10);
+        } else {
+            return Usage(("unknown argument " + a).c_str());
+        }
+    }
+    if (scene.empty() || out.empty()) return Usage("--scene and --out are required");
+    options.dataDir = dataDir;
+    auto engine = pomelia::CreateGameEngine(options);
+    if (!engine->HasScene(scene)) {
+        std::fprintf(stderr, "pomelia-sim: no scene called \"%s\"\n", scene.c_str());
+        return 2;
+    }
+    engine->LoadScene(scene);
+    int frames = std::max(1, static_cast<int>(after / kFrame + 0.5));
+    for (int i = 0; i < frames; ++i) engine->Frame(kFrame);
+    auto* sw = engine->Get<eng::Renderer>()->BackendAs<eng::SoftwareBackend>();
+    if (!sw || !sw->SavePng(out)) {
+        std::fprintf(stderr, "pomelia-sim: could not write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage(nullptr);
+    std::string command = argv[1];
+    std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "screenshot") return Screenshot(args);
+    return Usage(("unknown command " + command).c_str());
+}

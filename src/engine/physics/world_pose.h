@@ -1,0 +1,22 @@
+#pragma once
+// Internal to the physics module: an object's world position, rotation and scale, worked out in one walk up
+// its parents (the same composition as Object::TransformPoint: scale, rotate, then translate).
+
+#include "engine/base/math.h"
+
+namespace eng {
+
+class Object;
+
+// Where an object stands in the world; compared exactly to tell whether its body must be moved.
+struct WorldPose {
+    Vec2 position{};
+    float rotation = 0;  // degrees, counter-clockwise
+    Vec2 scale{1, 1};    // the product of the local scales up to the root
+    bool operator==(const WorldPose&) const = default;
+};
+
+// The world pose of `o`.
+WorldPose PoseOf(const Object& o);
+
+}  // namespace eng

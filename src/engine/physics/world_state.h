@@ -1,0 +1,42 @@
+#pragma once
+// Internal to the physics module: the Box2D world and the records of bodies and colliders, shared by the
+// files that implement PhysicsWorld.
+
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/layer_filter.h"
+#include "engine/physics/physics_records.h"
+
+namespace eng {
+
+struct WorldState {
+    explicit WorldState(Vec2 gravity);
+    ~WorldState();
+
+    // The body record of `o`, creating a static body at its pose; nullptr while Box2D is stepping.
+    BodyRecord* BodyFor(Object& o);
+    BodyRecord* FindBody(uint64_t objectId) const;
+    // Removes the body when it has no shape and no Rigidbody left.
+    void ReleaseIfUnused(BodyRecord& b);
+    // Moves the body to its object's pose if that changed (rebuilding shapes after a change of scale).
+    // Returns false when the object is gone.
+    bool FollowObject(BodyRecord& b);
+    void CreateFixture(ColliderRecord& r);
+    void DestroyFixture(ColliderRecord& r);
+    ColliderRecord* FindCollider(uint64_t serial) const;
+
+    ContactRecorder recorder;
+    LayerFilter filter;
+    ContactTracker tracker;
+    b2World world;
+    std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::unordered_map<uint64_t, BodyRecord*> bodyByObject;
+    std::unordered_map<uint64_t, std::unique_ptr<ColliderRecord>> colliders;  // by collider serial
+};
+
+}  // namespace eng

@@ -1,0 +1,126 @@
+#include "engine/render/art_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/log.h"
+#include "engine/base/resources.h"
+#include "engine/render/backend.h"
+
+namespace eng {
+namespace {
+
+constexpr uint32_t kPlaceholderColor = 0xFFFF00FF;  // opaque magenta, ARGB
+
+// Art names are plain words with optional sub-folders: they never leave the art folder.
+bool ValidName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    if (name.find("..") != std::string_view::npos || name.find("//") != std::string_view::npos) return false;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                  c == '-' || c == '/';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int ArtSizeBucket(float pixels) {
+    // 16 · 2^(k/2) rounded up: each step is at most ~1.42× the one before.
+    static constexpr int kBuckets[] = {16, 23, 32, 46, 64, 91, 128, 182, 256, 363, 512, 725, 1024, 1449, 2048};
+    for (int b : kBuckets)
+        if (pixels <= b) return b;
+    return pixels > kMaxArtPixels ? kMaxArtPixels : kMinArtPixels;  // too big, or NaN
+}
+
+ArtCache::ArtCache(RenderBackend& backend) : backend_(backend), folder_(Resources::Path("art")) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) {
+        SDL_FillRect(s, nullptr, kPlaceholderColor);
+        placeholder_ = backend_.CreateTexture(s);
+        SDL_FreeSurface(s);
+    }
+    if (!placeholder_) placeholder_ = std::make_shared<Texture>(8, 8);
+}
+
+ArtCache::~ArtCache() = default;
+
+void ArtCache::SetFolder(std::string folder) {
+    folder_ = std::move(folder);
+    arts_.clear();
+}
+
+void ArtCache::Clear() {
+    for (auto& [name, art] : arts_) art.buckets.clear();
+}
+
+size_t ArtCache::TextureCount() const {
+    size_t n = 0;
+    for (const auto& [name, art] : arts_) n += art.buckets.size();
+    return n;
+}
+
+bool ArtCache::Exists(std::string_view name) const {
+    if (!ValidName(name)) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(folder_ + "/" + std::string(name) + ".svg", ec);
+}
+
+ArtCache::Art& ArtCache::Load(std::string_view name) {
+    auto it = arts_.find(std::string(name));
+    if (it != arts_.end()) return it->second;
+    Art& art = arts_[std::string(name)];
+    if (!ValidName(name)) {
+        Log::Error("Art name \"{}\" is not valid: use letters, digits, '_', '-' and '/' only.", name);
+        art.missing = true;
+        return art;
+    }
+    std::string path = folder_ + "/" + std::string(name) + ".svg";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("Art \"{}\" not found: add {}", name, path);
+        art.missing = true;
+        return art;
+    }
+    // The null backend never rasterises, so only the file's presence matters there.
+    if (backend_.DrawsPixels()) {
+        std::ostringstream text;
+        text << in.rdbuf();
+        art.svg = text.str();
+    }
+    return art;
+}
+
+TexturePtr ArtCache::Rasterise(const std::string& name, Art& art, int bucket) {
+    if (!backend_.DrawsPixels()) return std::make_shared<Texture>(bucket, bucket);
+    SDL_RWops* rw = SDL_RWFromConstMem(art.svg.data(), static_cast<int>(art.svg.size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, bucket, bucket) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!s || s->w <= 0 || s->h <= 0) {
+        Log::Error("Art \"{}\" could not be read as SVG: {}", name, IMG_GetError());
+        if (s) SDL_FreeSurface(s);
+        art.missing = true;
+        return nullptr;
+    }
+    TexturePtr t = backend_.CreateTexture(s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+const TexturePtr& ArtCache::Get(std::string_view name, float pixels) {
+    Art& art = Load(name);
+    if (art.missing) return placeholder_;
+    int bucket = ArtSizeBucket(pixels);
+    auto it = art.buckets.find(bucket);
+    if (it != art.buckets.end()) return it->second;
+    TexturePtr t = Rasterise(std::string(name), art, bucket);
+    if (!t) return placeholder_;
+    return art.buckets.emplace(bucket, std::move(t)).first->second;
+}
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+// Sprites from SVG art: "ball_red" is assets/art/ball_red.svg, rasterised at the size it is drawn at
+// (rounded up to a size bucket) and kept. A missing or broken art logs one error per name and draws
+// as a magenta placeholder, so a typo shows on screen instead of crashing.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/texture.h"
+
+namespace eng {
+
+class RenderBackend;
+
+// The pixel size art drawn `pixels` large is rasterised at: half-octave steps (16, 23, 32, 46, 64, …)
+// from kMinArtPixels to kMaxArtPixels, so a sprite is never drawn more than ~1.4× smaller than its
+// texture and a size change of a few pixels reuses the same texture.
+int ArtSizeBucket(float pixels);
+inline constexpr int kMinArtPixels = 16;
+inline constexpr int kMaxArtPixels = 2048;
+
+class ArtCache {
+public:
+    // Uploads through `backend`, which must outlive the cache. Art is read from Resources "art/".
+    explicit ArtCache(RenderBackend& backend);
+    ~ArtCache();
+    ArtCache(const ArtCache&) = delete;
+    ArtCache& operator=(const ArtCache&) = delete;
+
+    // The texture of `name` whose longer side is ArtSizeBucket(pixels). The same bucket returns the same
+    // texture. A missing, unreadable or badly named art gives the placeholder (one error per name).
+    // With a backend that draws no pixels nothing is rasterised (size-only textures).
+    const TexturePtr& Get(std::string_view name, float pixels);
+    // True when `name` is a valid art name whose file exists (reads nothing else, logs nothing).
+    bool Exists(std::string_view name) const;
+    // True when `texture` is the magenta placeholder.
+    bool IsPlaceholder(const TexturePtr& texture) const { return texture == placeholder_; }
+    // Reads art from `folder` from now on (tests, tools); drops every cached texture.
+    void SetFolder(std::string folder);
+    const std::string& Folder() const { return folder_; }
+    // Drops every texture (they are made again when next drawn); known-missing names stay known.
+    void Clear();
+    // Textures currently held (placeholder excluded).
+    size_t TextureCount() const;
+
+private:
+    struct Art {
+        bool missing = false;
+        std::string svg;                     // file text, read once
+        std::map<int, TexturePtr> buckets;   // bucket → texture
+    };
+    Art& Load(std::string_view name);
+    TexturePtr Rasterise(const std::string& name, Art& art, int bucket);
+
+    RenderBackend& backend_;
+    std::string folder_;
+    std::unordered_map<std::string, Art> arts_;
+    TexturePtr placeholder_;
+};
+
+}  // namespace eng

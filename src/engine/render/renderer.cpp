@@ -1,0 +1,77 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/render_context.h"
+
+namespace eng {
+
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
+    : backend_(std::move(backend)), art_(*backend_), text_(*backend_) {}
+
+Renderer::~Renderer() = default;
+
+Vec2 Renderer::ScreenSize() const {
+    return {static_cast<float>(backend_->Width()), static_cast<float>(backend_->Height())};
+}
+
+void Renderer::Collect(Engine& engine) {
+    world_.clear();
+    screen_.clear();
+    for (Object* o : engine.AllObjects()) {
+        if (!o->ActiveInHierarchy()) continue;
+        const auto& comps = o->Components();
+        for (size_t i = 0; i < comps.size(); ++i) {
+            auto* d = dynamic_cast<Drawable*>(comps[i].get());
+            if (!d || !d->visible || !d->Enabled() || !d->Alive()) continue;
+            (d->space == DrawSpace::World ? world_ : screen_).push_back({d, o->Id(), i});
+        }
+    }
+    auto order = [](const Item& a, const Item& b) {
+        if (a.drawable->sortingOrder != b.drawable->sortingOrder)
+            return a.drawable->sortingOrder < b.drawable->sortingOrder;
+        if (a.objectId != b.objectId) return a.objectId < b.objectId;
+        return a.index < b.index;
+    };
+    std::sort(world_.begin(), world_.end(), order);
+    std::sort(screen_.begin(), screen_.end(), order);
+}
+
+void Renderer::Render(Engine& engine) {
+    Vec2 screen = ScreenSize();
+    Camera* camera = Camera::Main(engine);
+    View view;
+    if (camera) {
+        view = camera->ViewFor(screen);
+    } else {
+        view.viewport = LetterboxViewport(screen, kPortraitAspect);
+    }
+    lastView_ = view;
+
+    backend_->BeginFrame(letterboxColor);
+    Collect(engine);
+    RenderContext ctx(*backend_, art_, text_, view, camera != nullptr);
+    if (camera) {
+        ctx.FillRect(view.viewport, camera->background.WithAlpha(1.0f));
+        ctx.PushClip(view.viewport);
+        for (const Item& it : world_) {
+            auto mark = ctx.Mark();
+            it.drawable->Draw(ctx);
+            ctx.RestoreTo(mark);
+        }
+        ctx.PopClip();
+    }
+    for (const Item& it : screen_) {
+        auto mark = ctx.Mark();
+        it.drawable->Draw(ctx);
+        ctx.RestoreTo(mark);
+    }
+    lastDrawCount_ = static_cast<int>((camera ? world_.size() : 0) + screen_.size());
+    backend_->EndFrame();
+    text_.EndFrame();
+}
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+#pragma once
+// The Renderer subsystem: draws every visible Drawable once a frame (frame phase 7) through its backend.
+//
+// A frame: clear the screen to `letterboxColor`; fill the main camera's viewport with its background;
+// draw world-space drawables clipped to the viewport; then screen-space overlays; then show the frame.
+// Without a camera the world pass is skipped (overlays still use the 9:16 viewport of the screen).
+// Order: see drawable.h.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/subsystem.h"
+#include "engine/render/art_cache.h"
+#include "engine/render/backend.h"
+#include "engine/render/text_cache.h"
+#include "engine/render/view.h"
+
+namespace eng {
+
+class Drawable;
+
+class Renderer : public Subsystem {
+public:
+    // Takes ownership of `backend` (never nullptr: pass a NullBackend to draw nothing).
+    explicit Renderer(std::unique_ptr<RenderBackend> backend);
+    ~Renderer() override;
+
+    // Frame phase 7: collects, sorts and draws; then the backend ends the frame.
+    void Render(Engine& engine) override;
+
+    RenderBackend& backend() { return *backend_; }
+    // The backend as its concrete type (e.g. SoftwareBackend for pixel reads), or nullptr.
+    template <typename T>
+    T* BackendAs() {
+        return dynamic_cast<T*>(backend_.get());
+    }
+    ArtCache& art() { return art_; }
+    TextCache& text() { return text_; }
+    // The drawing target's size in pixels (what input's screen points refer to).
+    Vec2 ScreenSize() const;
+    // The view the last frame was drawn with (a default view before the first frame).
+    const View& LastView() const { return lastView_; }
+    // Drawables drawn in the last frame.
+    int LastDrawCount() const { return lastDrawCount_; }
+
+    Color letterboxColor = Color::Black();  // the bars around a letterboxed viewport
+
+private:
+    struct Item {
+        Drawable* drawable;
+        uint64_t objectId;
+        size_t index;  // position of the component on its object
+    };
+    void Collect(Engine& engine);
+
+    std::unique_ptr<RenderBackend> backend_;
+    ArtCache art_;
+    TextCache text_;
+    View lastView_;
+    int lastDrawCount_ = 0;
+    std::vector<Item> world_, screen_;
+};
+
+}  // namespace eng

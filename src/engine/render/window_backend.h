@@ -1,0 +1,26 @@
+#pragma once
+// A desktop window drawn through SDL_Renderer with vsync (hardware accelerated when available).
+
+#include <memory>
+#include <string>
+
+#include "engine/render/sdl_backend.h"
+
+namespace eng {
+
+class WindowBackend : public SdlBackend {
+public:
+    // Opens a resizable window of width × height pixels. nullptr, with the reason in the log, when no
+    // window can be made (no display): the caller may fall back to the null backend.
+    static std::unique_ptr<WindowBackend> Create(const std::string& title, int width, int height);
+
+    // Shows the frame (vsync paces it).
+    void EndFrame() override;
+    // The window, for the input layer (events, size, focus).
+    SDL_Window* Window() const { return device_->window; }
+
+private:
+    explicit WindowBackend(std::shared_ptr<SdlDevice> device) : SdlBackend(std::move(device)) {}
+};
+
+}  // namespace eng

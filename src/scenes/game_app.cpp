@@ -1,0 +1,68 @@
+#include "scenes/game_app.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sound_catalogue.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/null_backend.h"
+#include "engine/render/renderer.h"
+#include "engine/render/software_backend.h"
+#include "engine/render/window_backend.h"
+#include "scenes/layers.h"
+
+namespace pomelia {
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pomelia";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/pomelia";
+    return (std::filesystem::temp_directory_path() / "pomelia").string();
+}
+
+static std::unique_ptr<eng::RenderBackend> MakeBackend(const AppOptions& o) {
+    switch (o.target) {
+        case RenderTarget::Window:
+            if (auto w = eng::WindowBackend::Create("Pomelia", o.width, o.height)) return w;
+            eng::Log::Warning("No window could be opened; running without drawing.");
+            break;
+        case RenderTarget::Offscreen:
+            if (auto s = eng::SoftwareBackend::Create(o.width, o.height)) return s;
+            break;
+        case RenderTarget::None:
+            break;
+    }
+    return std::make_unique<eng::NullBackend>(o.width, o.height);
+}
+
+std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
+    eng::EngineConfig config;
+    config.manualClock = o.manualClock;
+    config.manualStart = o.manualStart;
+    config.seed =
+        o.seed ? o.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    config.dataDir = o.dataDir;
+    config.logToFile = o.logToFile;
+    auto engine = std::make_unique<eng::Engine>(config);
+
+    DefineLayers(*engine);
+    // Input first so that this frame's pointer is known before anything else runs.
+    auto* input = engine->AddSubsystem<eng::Input>();
+    input->SetScreenSize(o.width, o.height);
+    engine->AddSubsystem<eng::PhysicsWorld>();
+    auto* audio = engine->AddSubsystem<eng::AudioSystem>();
+    if (o.audio) audio->Open();
+    eng::RegisterCatalogue(*audio);
+    auto* renderer = engine->AddSubsystem<eng::Renderer>(MakeBackend(o));
+    eng::Vec2 screen = renderer->ScreenSize();
+    input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+
+    RegisterScenes(*engine);
+    return engine;
+}
+
+}  // namespace pomelia

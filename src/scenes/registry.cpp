@@ -1,0 +1,11 @@
+#include "engine/core/engine.h"
+#include "scenes/demo_scene.h"
+#include "scenes/game_app.h"
+
+namespace pomelia {
+
+void RegisterScenes(eng::Engine& engine) {
+    engine.RegisterScene("demo", BuildDemoScene);
+}
+
+}  // namespace pomelia

@@ -1,0 +1,92 @@
+// Bad level data: every failure is reported with the level and the line, and leaves the level loaded
+// before untouched.
+
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+#include "game/board/level_fixture.h"
+
+namespace {
+
+struct BadLevel {
+    const char* name;
+    std::string text;
+    const char* expectedError;  // a part of the logged line
+};
+
+std::string WithHeader(const std::string& rest) {
+    return "MODE 2\nSIZE 11/12\nLIMIT 0/30\n" + rest;
+}
+
+std::string Rows(int count, const std::string& row) {
+    std::string rows;
+    for (int i = 0; i < count; ++i) rows += row + "\n";
+    return rows;
+}
+
+TEST_F(LevelTest, BadTextFailsAndKeepsThePreviousLevel) {
+    const BadLevel cases[] = {
+        {"letter in a grid row", WithHeader("1 2 x 3\n"),
+         "line 4 (\"1 2 x 3\"): \"x\" is not a whole number"},
+        {"tab is no separator", WithHeader("1\t2\n"), "line 4"},
+        {"bad MODE number", "MODE two\nSIZE 11/12\n10\n", "line 1"},
+        {"bad SIZE number", "MODE 2\nSIZE 11/1a\n10\n", "\"1a\" is not a whole number"},
+        {"bad STARS number", WithHeader("STARS 1/2/three\n10\n"), "line 4"},
+        {"bad COLOR LIMIT", WithHeader("COLOR LIMIT many\n10\n"), "line 4"},
+        {"number out of range", WithHeader("99999999999\n"), "is not a whole number"},
+        {"short SIZE", "MODE 2\nSIZE 11\n10\n", "SIZE needs 2 numbers"},
+        {"short LIMIT", WithHeader("LIMIT 30\n10\n"), "LIMIT needs 2 numbers"},
+        {"short STARS", WithHeader("STARS 100/200\n10\n"), "STARS needs 3 numbers"},
+        {"three-field POWERUPS", WithHeader("POWERUPS 1/0/1\n10\n"), "POWERUPS needs 4 numbers"},
+        {"code beyond the catalogue", WithHeader("1 2 28\n"), "cell code 28 is not in the item catalogue"},
+        {"negative code", WithHeader("1 -1\n"), "cell code -1 is not in the item catalogue"},
+        {"more than 770 cells", "MODE 2\nSIZE 11/70\n" + Rows(71, "0 0 0 0 0 0 0 0 0 0 1"), "line 73"},
+        {"row longer than 11 codes", WithHeader("1 1 1 1 1 1 1 1 1 1 1 10\n"), "at most 11 codes"},
+        {"no MODE line", "SIZE 11/12\n10\n", "no \"MODE\" line"},
+        {"width other than 11", "MODE 2\nSIZE 10/12\n10\n", "width is 10"},
+        {"bubble below the SIZE rows", "MODE 2\nSIZE 11/1\n10\n1\n", "grid row 2 holds a bubble"},
+        {"no colours and COLOR LIMIT 6", WithHeader("COLOR LIMIT 6\n7 7 7\n"), "\"COLOR LIMIT\" is 6"},
+        {"Top goal", "MODE 0\nSIZE 11/12\n10\n", "is not RescuePets"},
+        {"Round goal", "MODE 1\nSIZE 11/12\n10\n", "is not RescuePets"},
+    };
+    for (const BadLevel& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Parse(kExampleLevel));
+        const LevelSnapshot before = LevelSnapshot::Take();
+        eng::LogCapture log;
+        EXPECT_FALSE(LevelData::ProcessGameDataFromString(c.text, random_, "Level 77"));
+        ASSERT_FALSE(log.Lines().empty());
+        EXPECT_TRUE(log.Contains(c.expectedError)) << log.Lines().back();
+        EXPECT_TRUE(log.Contains("Level 77")) << log.Lines().back();
+        EXPECT_EQ(LevelSnapshot::Take(), before);
+    }
+}
+
+TEST_F(LevelTest, OtherGoalsAreRefusedForPlayWithTheFixedMessage) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        eng::LogCapture log;
+        EXPECT_FALSE(Parse("MODE " + std::to_string(mode) + "\nSIZE 11/12\n1 2 3\n"));
+        ASSERT_FALSE(log.Lines().empty());
+        EXPECT_EQ(log.Lines().front(), "Please add some cubs to the level!");
+    }
+}
+
+TEST_F(LevelTest, MissingLevelFileFailsAndKeepsThePreviousLevel) {
+    UseFixtureLevels();
+    ASSERT_TRUE(LevelData::LoadDataFromLocal(12, random_));
+    const LevelSnapshot before = LevelSnapshot::Take();
+    eng::LogCapture log;
+    EXPECT_FALSE(LevelData::LoadDataFromLocal(404, random_));
+    EXPECT_TRUE(log.Contains("Level 404: the level file \"Levels/404\" is missing"));
+    EXPECT_EQ(LevelSnapshot::Take(), before);
+}
+
+TEST_F(LevelTest, FullLoadNeedsTheCatalogue) {
+    LevelEditorBase::Destroy();
+    eng::LogCapture log;
+    EXPECT_FALSE(Parse(kExampleLevel));
+    EXPECT_TRUE(log.Contains("item catalogue is not loaded"));
+}
+
+}  // namespace
