@@ -20,7 +20,8 @@ constexpr float kBubble = 0.67f;    // ≈ 40 pixels
 eng::Renderer* BuildScene(eng::Engine& engine, std::unique_ptr<eng::RenderBackend> backend) {
     auto* renderer = engine.AddSubsystem<eng::Renderer>(std::move(backend));
     engine.CreateObject("Camera")->Add<eng::Camera>()->orthographicSize = kOrthoSize;
-    static const char* kArt[] = {"ball_red", "ball_orange", "ball_yellow", "ball_green", "ball_blue", "ball_violet"};
+    static const char* kArt[] = {"ball_red",   "ball_orange", "ball_yellow",
+                                 "ball_green", "ball_blue",   "ball_violet"};
     eng::Random& random = engine.random();
     for (int i = 0; i < kSprites; ++i) {
         eng::Object* o = engine.CreateObject("Ball");

@@ -32,7 +32,8 @@ bool ValidName(std::string_view name) {
 
 int ArtSizeBucket(float pixels) {
     // 16 · 2^(k/2) rounded up: each step is at most ~1.42× the one before.
-    static constexpr int kBuckets[] = {16, 23, 32, 46, 64, 91, 128, 182, 256, 363, 512, 725, 1024, 1449, 2048};
+    static constexpr int kBuckets[] = {16,  23,  32,  46,  64,   91,   128, 182,
+                                       256, 363, 512, 725, 1024, 1449, 2048};
     for (int b : kBuckets)
         if (pixels <= b) return b;
     return pixels > kMaxArtPixels ? kMaxArtPixels : kMinArtPixels;  // too big, or NaN

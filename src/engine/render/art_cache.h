@@ -48,8 +48,8 @@ public:
 private:
     struct Art {
         bool missing = false;
-        std::string svg;                     // file text, read once
-        std::map<int, TexturePtr> buckets;   // bucket → texture
+        std::string svg;                    // file text, read once
+        std::map<int, TexturePtr> buckets;  // bucket → texture
     };
     Art& Load(std::string_view name);
     TexturePtr Rasterise(const std::string& name, Art& art, int bucket);

@@ -29,12 +29,12 @@ struct Vertex {
 
 // One textured rectangle.
 struct SpriteDraw {
-    Rect dst;                 // pixels, top-left corner
-    Rect uv{0, 0, 1, 1};      // part of the texture drawn, in 0..1 of its size (x, y from the top-left)
-    float angle = 0;          // degrees clockwise on screen, about the centre of dst
+    Rect dst;             // pixels, top-left corner
+    Rect uv{0, 0, 1, 1};  // part of the texture drawn, in 0..1 of its size (x, y from the top-left)
+    float angle = 0;      // degrees clockwise on screen, about the centre of dst
     bool flipX = false;
     bool flipY = false;
-    Color tint;               // multiplied into the texture, alpha included
+    Color tint;  // multiplied into the texture, alpha included
 };
 
 // Counts of what the backend was asked to draw in the current frame (reset by BeginFrame).

@@ -10,9 +10,10 @@ namespace eng {
 
 class Camera : public Component {
 public:
-    float orthographicSize = 5.0f;       // half the visible height, world units
+    float orthographicSize = 5.0f;            // half the visible height, world units
     Color background = Color::Hex(0x1E2A4A);  // fills the viewport before the world is drawn
-    float aspect = kPortraitAspect;      // viewport shape (width / height) letterboxed into the screen; 0 fills it
+    float aspect =
+        kPortraitAspect;  // viewport shape (width / height) letterboxed into the screen; 0 fills it
 
     // The camera used for drawing and input: the first active, enabled camera whose object is tagged
     // "MainCamera", else the first active, enabled camera in creation order; nullptr when there is none.
@@ -21,7 +22,9 @@ public:
     // The view for a screen of `screen` pixels: centred on the object's position, letterboxed.
     View ViewFor(Vec2 screen) const;
     // Screen pixel (origin top-left, y down) → world point, for a screen of `screen` pixels.
-    Vec2 ScreenToWorld(Vec2 screenPoint, Vec2 screen) const { return ViewFor(screen).ScreenToWorld(screenPoint); }
+    Vec2 ScreenToWorld(Vec2 screenPoint, Vec2 screen) const {
+        return ViewFor(screen).ScreenToWorld(screenPoint);
+    }
     // World point → screen pixel, for a screen of `screen` pixels.
     Vec2 WorldToScreen(Vec2 world, Vec2 screen) const { return ViewFor(screen).WorldToScreen(world); }
 };

@@ -23,8 +23,8 @@ enum class DrawSpace {
 
 class Drawable : public Component {
 public:
-    int sortingOrder = 0;        // draw order within the space; higher draws on top
-    bool visible = true;         // false skips drawing (the component keeps updating)
+    int sortingOrder = 0;  // draw order within the space; higher draws on top
+    bool visible = true;   // false skips drawing (the component keeps updating)
     DrawSpace space = DrawSpace::World;
 
     // Draws this component for the current frame. Called only by the Renderer, in sorted order.

@@ -45,9 +45,10 @@ void BuildLineGeometry(std::span<const Vec2> points, float width, float tileLeng
         for (double k = std::floor(u0); k < u1; k += 1.0) {
             double from = std::max(u0, k), to = std::min(u1, k + 1.0);
             if (to - from <= 1e-6) continue;
-            float d0 = static_cast<float>((from - u0) * tileLength), d1 = static_cast<float>((to - u0) * tileLength);
-            AddQuad(a + dir * d0, a + dir * d1, halfNormal, static_cast<float>(from - k), static_cast<float>(to - k),
-                    color, vertices, indices);
+            float d0 = static_cast<float>((from - u0) * tileLength),
+                  d1 = static_cast<float>((to - u0) * tileLength);
+            AddQuad(a + dir * d0, a + dir * d1, halfNormal, static_cast<float>(from - k),
+                    static_cast<float>(to - k), color, vertices, indices);
         }
         along += len;
     }

@@ -12,12 +12,12 @@ namespace eng {
 
 class LineRenderer : public Drawable {
 public:
-    std::vector<Vec2> points;   // world points, in order; fewer than two draws nothing
-    float width = 0.2f;         // world units across the line
-    Color color;                // multiplied into the texture, alpha included
-    std::string art;            // texture repeated along the line; empty draws a flat-coloured line
-    float tileLength = 0;       // world units along the line per repeat of the texture; 0 means `width`
-    float textureOffset = 0;    // in repeats; increasing it moves the texture from the first point on
+    std::vector<Vec2> points;  // world points, in order; fewer than two draws nothing
+    float width = 0.2f;        // world units across the line
+    Color color;               // multiplied into the texture, alpha included
+    std::string art;           // texture repeated along the line; empty draws a flat-coloured line
+    float tileLength = 0;      // world units along the line per repeat of the texture; 0 means `width`
+    float textureOffset = 0;   // in repeats; increasing it moves the texture from the first point on
 
     void Draw(RenderContext& ctx) override;
 

@@ -13,18 +13,18 @@ namespace eng {
 
 class ParticleBurst : public Drawable {
 public:
-    int count = 12;                    // particles per Play()
-    std::string art = "particle";      // sprite of each particle
-    Color startColor;                  // colour at emission
+    int count = 12;                                // particles per Play()
+    std::string art = "particle";                  // sprite of each particle
+    Color startColor;                              // colour at emission
     Color endColor = Color::White().WithAlpha(0);  // colour at the end of a particle's life
-    float lifetime = 0.6f;             // seconds of game time
-    float speedMin = 1.0f;             // world units per second
+    float lifetime = 0.6f;                         // seconds of game time
+    float speedMin = 1.0f;                         // world units per second
     float speedMax = 3.0f;
-    float gravity = 6.0f;              // world units per second², pulling down
-    float startSize = 0.25f;           // world units
+    float gravity = 6.0f;     // world units per second², pulling down
+    float startSize = 0.25f;  // world units
     float endSize = 0.05f;
-    float direction = 90.0f;           // degrees counter-clockwise from +x (90 is up)
-    float spread = 360.0f;             // degrees around `direction` particles are emitted into
+    float direction = 90.0f;  // degrees counter-clockwise from +x (90 is up)
+    float spread = 360.0f;    // degrees around `direction` particles are emitted into
 
     // Emits a burst now (adds to any particles still flying).
     void Play();

@@ -27,7 +27,8 @@ bool RenderContext::Culled(const Rect& dst, float angle) const {
         r = {r.x + r.w * 0.5f - radius, r.y + r.h * 0.5f - radius, 2 * radius, 2 * radius};
     }
     const IntRect& c = clip_.back();
-    return r.x >= c.x + c.w || r.y >= c.y + c.h || r.x + r.w <= c.x || r.y + r.h <= c.y || c.w <= 0 || c.h <= 0;
+    return r.x >= c.x + c.w || r.y >= c.y + c.h || r.x + r.w <= c.x || r.y + r.h <= c.y || c.w <= 0 ||
+           c.h <= 0;
 }
 
 void RenderContext::DrawSprite(std::string_view name, const Rect& dst, const SpriteOptions& options) {
@@ -70,7 +71,8 @@ void RenderContext::DrawTriangles(std::string_view name, float artPixels, std::s
     if (vertices.empty()) return;
     for (int i : indices) {
         if (i < 0 || static_cast<size_t>(i) >= vertices.size()) {
-            Log::Error("DrawTriangles: index {} is outside the {} vertices given; nothing drawn.", i, vertices.size());
+            Log::Error("DrawTriangles: index {} is outside the {} vertices given; nothing drawn.", i,
+                       vertices.size());
             return;
         }
     }
@@ -83,18 +85,21 @@ void RenderContext::DrawTriangles(std::string_view name, float artPixels, std::s
         for (Vertex& s : scratch_) s.color.a *= opacity;
         v = scratch_.data();
     }
-    backend_.DrawGeometry(texture, v, static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
-                          static_cast<int>(indices.size()));
+    backend_.DrawGeometry(texture, v, static_cast<int>(vertices.size()),
+                          indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
 void RenderContext::DrawText(std::string_view text, Vec2 anchor, const TextStyle& style) {
     if (text.empty() || style.color.a * opacity_.back() <= 0.0f) return;
     TexturePtr t = text_.Get(text, style);
-    Vec2 size = t ? Vec2{static_cast<float>(t->Width()), static_cast<float>(t->Height())} : MeasureText(text, style);
-    float x = style.align == HAlign::Left ? anchor.x : style.align == HAlign::Right ? anchor.x - size.x
-                                                                                      : anchor.x - size.x * 0.5f;
-    float y = style.valign == VAlign::Top ? anchor.y : style.valign == VAlign::Bottom ? anchor.y - size.y
-                                                                                       : anchor.y - size.y * 0.5f;
+    Vec2 size =
+        t ? Vec2{static_cast<float>(t->Width()), static_cast<float>(t->Height())} : MeasureText(text, style);
+    float x = style.align == HAlign::Left    ? anchor.x
+              : style.align == HAlign::Right ? anchor.x - size.x
+                                             : anchor.x - size.x * 0.5f;
+    float y = style.valign == VAlign::Top      ? anchor.y
+              : style.valign == VAlign::Bottom ? anchor.y - size.y
+                                               : anchor.y - size.y * 0.5f;
     // Whole pixels keep glyphs crisp: text textures are drawn at their own size.
     Rect dst{std::round(x), std::round(y), size.x, size.y};
     if (!t) return;
@@ -103,7 +108,9 @@ void RenderContext::DrawText(std::string_view text, Vec2 anchor, const TextStyle
     DrawTexture(*t, dst, o);
 }
 
-Vec2 RenderContext::MeasureText(std::string_view text, const TextStyle& style) { return text_.Measure(text, style); }
+Vec2 RenderContext::MeasureText(std::string_view text, const TextStyle& style) {
+    return text_.Measure(text, style);
+}
 
 void RenderContext::ApplyClip() {
     if (clip_.size() == 1) {
@@ -132,7 +139,9 @@ void RenderContext::PopClip() {
     ApplyClip();
 }
 
-void RenderContext::PushOpacity(float alpha) { opacity_.push_back(opacity_.back() * Clamp01(alpha)); }
+void RenderContext::PushOpacity(float alpha) {
+    opacity_.push_back(opacity_.back() * Clamp01(alpha));
+}
 
 void RenderContext::PopOpacity() {
     if (opacity_.size() <= 1) {
@@ -145,7 +154,8 @@ void RenderContext::PopOpacity() {
 void RenderContext::RestoreTo(StackMark mark) {
     if (clip_.size() == mark.clip && opacity_.size() == mark.opacity) return;
     Log::Error("A drawable left {} clip and {} opacity pushes open; pop what you push in the same Draw.",
-               clip_.size() - std::min(clip_.size(), mark.clip), opacity_.size() - std::min(opacity_.size(), mark.opacity));
+               clip_.size() - std::min(clip_.size(), mark.clip),
+               opacity_.size() - std::min(opacity_.size(), mark.opacity));
     if (clip_.size() > mark.clip) {
         clip_.resize(mark.clip);
         ApplyClip();

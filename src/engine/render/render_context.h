@@ -23,11 +23,11 @@ class TextCache;
 
 // How a sprite is drawn on top of its rectangle.
 struct SpriteOptions {
-    Color tint;            // multiplied into the art, alpha included
-    float angle = 0;       // screen degrees clockwise about the rectangle's centre
+    Color tint;       // multiplied into the art, alpha included
+    float angle = 0;  // screen degrees clockwise about the rectangle's centre
     bool flipX = false;
     bool flipY = false;
-    Rect uv{0, 0, 1, 1};   // part of the art drawn (0..1, from the top-left): e.g. a horizontal fill
+    Rect uv{0, 0, 1, 1};  // part of the art drawn (0..1, from the top-left): e.g. a horizontal fill
 };
 
 class RenderContext {

@@ -94,8 +94,10 @@ void SdlBackend::DrawSprite(const Texture& texture, const SpriteDraw& d) {
     SDL_Color c = ToSdl(d.tint);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
-    SDL_Rect src{static_cast<int>(d.uv.x * texture.Width() + 0.5f), static_cast<int>(d.uv.y * texture.Height() + 0.5f),
-                 static_cast<int>(d.uv.w * texture.Width() + 0.5f), static_cast<int>(d.uv.h * texture.Height() + 0.5f)};
+    SDL_Rect src{static_cast<int>(d.uv.x * texture.Width() + 0.5f),
+                 static_cast<int>(d.uv.y * texture.Height() + 0.5f),
+                 static_cast<int>(d.uv.w * texture.Width() + 0.5f),
+                 static_cast<int>(d.uv.h * texture.Height() + 0.5f)};
     if (src.w <= 0 || src.h <= 0) return;
     SDL_FRect dst{d.dst.x, d.dst.y, d.dst.w, d.dst.h};
     bool whole = src.x == 0 && src.y == 0 && src.w == texture.Width() && src.h == texture.Height();
@@ -108,8 +110,8 @@ void SdlBackend::DrawSprite(const Texture& texture, const SpriteDraw& d) {
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlBackend::DrawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                              int indexCount) {
+void SdlBackend::DrawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount,
+                              const int* indices, int indexCount) {
     if (vertexCount <= 0) return;
     SDL_Texture* t = texture ? texture->Native() : nullptr;
     if (texture && !t) return;

@@ -27,7 +27,9 @@ std::unique_ptr<SoftwareBackend> SoftwareBackend::Create(int width, int height) 
     return std::unique_ptr<SoftwareBackend>(new SoftwareBackend(std::move(device)));
 }
 
-void SoftwareBackend::EndFrame() { SDL_RenderFlush(device_->renderer); }
+void SoftwareBackend::EndFrame() {
+    SDL_RenderFlush(device_->renderer);
+}
 
 Rgba SoftwareBackend::ReadPixel(int x, int y) const {
     SDL_Surface* s = device_->surface;

@@ -16,9 +16,9 @@ public:
         sortingOrder = order;
     }
 
-    std::string art;     // art name; empty draws nothing
-    Vec2 size{1, 1};     // world units, centred on the object, multiplied by its lossy scale
-    Color color;         // tint multiplied into the art, alpha included
+    std::string art;  // art name; empty draws nothing
+    Vec2 size{1, 1};  // world units, centred on the object, multiplied by its lossy scale
+    Color color;      // tint multiplied into the art, alpha included
     bool flipX = false;
     bool flipY = false;
 

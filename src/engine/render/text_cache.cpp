@@ -22,25 +22,32 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     size_t start = 0;
     for (;;) {
         size_t nl = text.find('\n', start);
-        lines.push_back(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+        lines.push_back(
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
     return lines;
 }
 
-SDL_Color Opaque(Color c) { return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), 255}; }
+SDL_Color Opaque(Color c) {
+    return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), 255};
+}
 
-int Pixels(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, kMaxTextPixels); }
-int OutlinePixels(float width) { return std::clamp(static_cast<int>(std::lround(width)), 0, kMaxTextPixels / 4); }
+int Pixels(float size) {
+    return std::clamp(static_cast<int>(std::lround(size)), 1, kMaxTextPixels);
+}
+int OutlinePixels(float width) {
+    return std::clamp(static_cast<int>(std::lround(width)), 0, kMaxTextPixels / 4);
+}
 
 }  // namespace
 
 std::string TextCache::FontPath(FontFace face) {
     const char* file = face == FontFace::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     std::error_code ec;
-    for (const std::string& p :
-         {Resources::Path(std::string("fonts/") + file), std::string("/usr/share/fonts/truetype/dejavu/") + file}) {
+    for (const std::string& p : {Resources::Path(std::string("fonts/") + file),
+                                 std::string("/usr/share/fonts/truetype/dejavu/") + file}) {
         if (std::filesystem::is_regular_file(p, ec)) return p;
     }
     return {};
@@ -71,8 +78,9 @@ TTF_Font* TextCache::Font(FontFace face, int pixels, int outline) {
         TTF_SetFontOutline(font, outline);
     } else if (!fontErrorLogged_) {
         fontErrorLogged_ = true;
-        Log::Error("No font for text: install fonts-dejavu-core or put DejaVuSans-Bold.ttf in assets/fonts ({})",
-                   path.empty() ? "file not found" : TTF_GetError());
+        Log::Error(
+            "No font for text: install fonts-dejavu-core or put DejaVuSans-Bold.ttf in assets/fonts ({})",
+            path.empty() ? "file not found" : TTF_GetError());
     }
     fonts_[key] = font;
     return font;
@@ -87,7 +95,8 @@ Vec2 TextCache::Measure(std::string_view text, const TextStyle& style) {
     int width = 0;
     for (std::string_view line : lines) {
         int w = 0, h = 0;
-        if (!line.empty() && TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h) == 0) width = std::max(width, w);
+        if (!line.empty() && TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h) == 0)
+            width = std::max(width, w);
     }
     int height = TTF_FontLineSkip(font) * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
     return {static_cast<float>(width + 2 * outline), static_cast<float>(height + 2 * outline)};
@@ -97,8 +106,9 @@ TexturePtr TextCache::Get(std::string_view text, const TextStyle& style) {
     if (text.empty() || !backend_.DrawsPixels()) return nullptr;
     int px = Pixels(style.size), outline = OutlinePixels(style.outlineWidth);
     SDL_Color fg = Opaque(style.color), oc = Opaque(style.outlineColor);
-    std::string key = fmt::format("{}|{}|{}|{:02x}{:02x}{:02x}|{:02x}{:02x}{:02x}|{}|", static_cast<int>(style.face),
-                                  px, outline, fg.r, fg.g, fg.b, oc.r, oc.g, oc.b, static_cast<int>(style.align));
+    std::string key =
+        fmt::format("{}|{}|{}|{:02x}{:02x}{:02x}|{:02x}{:02x}{:02x}|{}|", static_cast<int>(style.face), px,
+                    outline, fg.r, fg.g, fg.b, oc.r, oc.g, oc.b, static_cast<int>(style.align));
     key.append(text);
     auto it = entries_.find(key);
     if (it != entries_.end()) {
@@ -140,14 +150,17 @@ TexturePtr TextCache::Render(std::string_view text, const TextStyle& style, int 
     }
     int skip = TTF_FontLineSkip(font);
     int height = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font) + 2 * outline;
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* canvas =
+        SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     TexturePtr texture;
     if (canvas) {
         SDL_FillRect(canvas, nullptr, 0);
         for (size_t i = 0; i < rendered.size(); ++i) {
             SDL_Surface* s = rendered[i];
             if (!s) continue;
-            int x = style.align == HAlign::Left ? 0 : style.align == HAlign::Right ? width - s->w : (width - s->w) / 2;
+            int x = style.align == HAlign::Left    ? 0
+                    : style.align == HAlign::Right ? width - s->w
+                                                   : (width - s->w) / 2;
             SDL_Rect at{x, static_cast<int>(i) * skip, s->w, s->h};
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
             SDL_BlitSurface(s, nullptr, canvas, &at);

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <map>
-#include <tuple>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/base/math.h"

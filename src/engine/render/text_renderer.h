@@ -1,6 +1,7 @@
 #pragma once
 // TextRenderer: a line (or lines, split at '\n') of text in the world, at its object's position.
 // The text texture is made once and reused until the text, its look or its size on screen changes.
+// Text is drawn upright: the object's rotation is not applied.
 
 #include <string>
 
@@ -12,9 +13,11 @@ namespace eng {
 class TextRenderer : public Drawable {
 public:
     TextRenderer() = default;
-    explicit TextRenderer(std::string t, float worldSize = 0.5f) : text(std::move(t)) { style.size = worldSize; }
+    explicit TextRenderer(std::string t, float worldSize = 0.5f) : text(std::move(t)) {
+        style.size = worldSize;
+    }
 
-    std::string text;   // UTF-8
+    std::string text;  // UTF-8
     // Look of the text; size and outlineWidth are in world units, scaled by the object's lossy scale (y).
     // align/valign place the text's box on the object's position.
     TextStyle style;

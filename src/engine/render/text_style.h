@@ -10,11 +10,11 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 struct TextStyle {
-    float size = 32;                  // font size in pixels (screen text) or world units (TextRenderer)
+    float size = 32;  // font size in pixels (screen text) or world units (TextRenderer)
     Color color = Color::White();
     Color outlineColor = Color::Black();
-    float outlineWidth = 0;           // same unit as size; 0 for no outline
-    HAlign align = HAlign::Center;    // where the anchor point is on the text's box
+    float outlineWidth = 0;         // same unit as size; 0 for no outline
+    HAlign align = HAlign::Center;  // where the anchor point is on the text's box
     VAlign valign = VAlign::Middle;
     FontFace face = FontFace::Bold;
 };

@@ -13,12 +13,13 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const std::string& title, i
     }
     auto device = std::make_shared<SdlDevice>();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error("Could not start SDL video: {}. Set SDL_VIDEODRIVER or use the null renderer.", SDL_GetError());
+        Log::Error("Could not start SDL video: {}. Set SDL_VIDEODRIVER or use the null renderer.",
+                   SDL_GetError());
         return nullptr;
     }
     device->ownsVideo = true;
-    device->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    device->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                      height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!device->window) {
         Log::Error("Could not open a {}x{} window: {}", width, height, SDL_GetError());
         return nullptr;
@@ -33,6 +34,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const std::string& title, i
     return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(device)));
 }
 
-void WindowBackend::EndFrame() { SDL_RenderPresent(device_->renderer); }
+void WindowBackend::EndFrame() {
+    SDL_RenderPresent(device_->renderer);
+}
 
 }  // namespace eng

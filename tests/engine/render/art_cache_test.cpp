@@ -14,7 +14,7 @@ TEST(ArtSizeBucket, RoundsUpToHalfOctaveSteps) {
         float pixels;
         int bucket;
     };
-    const Case cases[] = {{-5, 16}, {0, 16},   {16, 16},   {16.5f, 23}, {40, 46},     {46, 46},
+    const Case cases[] = {{-5, 16}, {0, 16},    {16, 16},   {16.5f, 23}, {40, 46},     {46, 46},
                           {47, 64}, {100, 128}, {129, 182}, {700, 725},  {5000, 2048}, {std::nanf(""), 16}};
     for (const Case& c : cases) EXPECT_EQ(ArtSizeBucket(c.pixels), c.bucket) << c.pixels;
 }

@@ -26,8 +26,8 @@ std::string ColorFamily(Rgba p) {
         const char* name;
         float hue;
     };
-    static constexpr Family kFamilies[] = {{"red", 2},    {"orange", 28}, {"yellow", 50},
-                                           {"green", 118}, {"blue", 210}, {"violet", 275}};
+    static constexpr Family kFamilies[] = {{"red", 2},     {"orange", 28}, {"yellow", 50},
+                                           {"green", 118}, {"blue", 210},  {"violet", 275}};
     const char* best = "grey";
     float bestDistance = 1e9f;
     for (const Family& f : kFamilies) {
@@ -42,7 +42,8 @@ std::string ColorFamily(Rgba p) {
 }
 
 bool Near(Rgba a, Rgba b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 Rgba ToRgba(uint32_t rgb) {

@@ -14,8 +14,9 @@ struct Bubble {
     Vec2 at;
 };
 constexpr Bubble kBubbles[] = {
-    {"ball_red", "red", {-1.9f, 3.2f}},   {"ball_orange", "orange", {0, 3.2f}}, {"ball_yellow", "yellow", {1.9f, 3.2f}},
-    {"ball_green", "green", {-1.9f, 1.4f}}, {"ball_blue", "blue", {0, 1.4f}},   {"ball_violet", "violet", {1.9f, 1.4f}},
+    {"ball_red", "red", {-1.9f, 3.2f}},      {"ball_orange", "orange", {0, 3.2f}},
+    {"ball_yellow", "yellow", {1.9f, 3.2f}}, {"ball_green", "green", {-1.9f, 1.4f}},
+    {"ball_blue", "blue", {0, 1.4f}},        {"ball_violet", "violet", {1.9f, 1.4f}},
 };
 constexpr Vec2 kTextAt{0, -1.2f};
 constexpr Vec2 kButtonAt{0, -3.4f};
@@ -53,7 +54,8 @@ TEST_F(DemoScene, BubbleCentresShowTheirColourFamily) {
 
 TEST_F(DemoScene, BackgroundIsShownWhereNothingIsDrawn) {
     Rgba bg = ToRgba(kTestBackground);
-    for (Vec2 p : {Vec2{-2.6f, 4.8f}, Vec2{0.95f, 2.3f}, Vec2{-2.0f, -4.8f}, Vec2{2.6f, -2.3f}, Vec2{0, 0.2f}})
+    for (Vec2 p :
+         {Vec2{-2.6f, 4.8f}, Vec2{0.95f, 2.3f}, Vec2{-2.0f, -4.8f}, Vec2{2.6f, -2.3f}, Vec2{0, 0.2f}})
         EXPECT_TRUE(Near(PixelAtWorld(p), bg)) << p.x << "," << p.y;
 }
 

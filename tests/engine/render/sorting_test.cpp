@@ -15,7 +15,9 @@ class Cover : public Drawable {
 public:
     explicit Cover(Color c) : color(c) {}
     Color color;
-    void Draw(RenderContext& ctx) override { ctx.FillRect({0, 0, ctx.ScreenSize().x, ctx.ScreenSize().y}, color); }
+    void Draw(RenderContext& ctx) override {
+        ctx.FillRect({0, 0, ctx.ScreenSize().x, ctx.ScreenSize().y}, color);
+    }
 };
 
 class Sorting : public RenderTest {};
@@ -27,7 +29,7 @@ TEST_F(Sorting, OrderThenCreationDecidesWhichBubbleIsOnTop) {
         const char* top;
     };
     const Case cases[] = {
-        {1, 0, true, "red"}, {1, 0, false, "red"}, {0, 1, true, "blue"},
+        {1, 0, true, "red"},  {1, 0, false, "red"}, {0, 1, true, "blue"},
         {0, 0, true, "blue"}, {0, 0, false, "red"}, {-5, -6, true, "red"},
     };
     MakeRenderer();

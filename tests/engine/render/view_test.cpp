@@ -14,10 +14,10 @@ TEST(Letterbox, FitsThePortraitShapeCentredInAnyScreen) {
         Rect expected;
     };
     const Case cases[] = {
-        {{720, 1280}, {0, 0, 720, 1280}},         // exactly 9:16
-        {{1280, 1280}, {280, 0, 720, 1280}},      // too wide: bars left and right
-        {{720, 1600}, {0, 160, 720, 1280}},       // too tall: bars above and below
-        {{0, 1280}, {0, 0, 0, 0}},                // no screen
+        {{720, 1280}, {0, 0, 720, 1280}},     // exactly 9:16
+        {{1280, 1280}, {280, 0, 720, 1280}},  // too wide: bars left and right
+        {{720, 1600}, {0, 160, 720, 1280}},   // too tall: bars above and below
+        {{0, 1280}, {0, 0, 0, 0}},            // no screen
     };
     for (const Case& c : cases) {
         Rect r = LetterboxViewport(c.screen, kPortraitAspect);
