@@ -132,10 +132,15 @@ void RoutineScheduler::ResumePhysicsStepWaits() {
 }
 
 void RoutineScheduler::ResumeFrameWaits() {
-    std::vector<Wait> ready, keep;
-    for (auto& w : frameWaits_) {
+    // Due waits move to a scratch list (reused between frames); the rest are compacted in place.
+    std::vector<Wait>& ready = scratch_;
+    ready.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < frameWaits_.size(); ++i) {
+        Wait& w = frameWaits_[i];
+        if (!w.state->alive) continue;  // stopped: drop the wait
         bool due = false;
-        if (w.frame < frame_ && w.state->alive) {
+        if (w.frame < frame_) {
             switch (w.req.kind) {
                 case WaitKind::NextFrame:
                     due = true;
@@ -153,11 +158,16 @@ void RoutineScheduler::ResumeFrameWaits() {
                     break;
             }
         }
-        if (!w.state->alive) continue;  // stopped: drop the wait
-        (due ? ready : keep).push_back(std::move(w));
+        if (due)
+            ready.push_back(std::move(w));
+        else if (kept != i)
+            frameWaits_[kept++] = std::move(w);
+        else
+            ++kept;
     }
-    frameWaits_ = std::move(keep);
+    frameWaits_.resize(kept);
     for (auto& w : ready) Resume(w);
+    ready.clear();
     Reap();
 }
 

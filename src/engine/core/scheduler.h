@@ -56,6 +56,7 @@ private:
     const Clock& clock_;
     std::vector<std::shared_ptr<RoutineState>> running_;
     std::vector<Wait> frameWaits_, physicsWaits_, endWaits_;
+    std::vector<Wait> scratch_;  // due frame waits, reused between frames
     std::vector<std::shared_ptr<RoutineState>> finished_;
     uint64_t frame_ = 0;
     uint64_t physicsStep_ = 0;

@@ -19,7 +19,8 @@ BodyShape MakeBodyShape(const ColliderGeometry& g, Vec2 scale) {
     s.kind = g.shape;
     s.center = {g.offset.x * scale.x, g.offset.y * scale.y};
     if (g.shape == ColliderShape::Box) {
-        s.half = {std::max(kMinHalfExtent, 0.5f * g.size.x * sx), std::max(kMinHalfExtent, 0.5f * g.size.y * sy)};
+        s.half = {std::max(kMinHalfExtent, 0.5f * g.size.x * sx),
+                  std::max(kMinHalfExtent, 0.5f * g.size.y * sy)};
     } else {
         s.radius = g.radius * std::max(sx, sy);
     }
@@ -47,7 +48,8 @@ b2Fixture* CreateShapeFixture(b2Body& body, const BodyShape& shape, bool sensor,
 bool ShapeOverlapsCircle(const BodyShape& shape, const b2Transform& xf, b2Vec2 center, float radius) {
     b2Vec2 local = b2MulT(xf, center) - shape.center;
     if (shape.kind == ColliderShape::Box) {
-        b2Vec2 nearest{std::clamp(local.x, -shape.half.x, shape.half.x), std::clamp(local.y, -shape.half.y, shape.half.y)};
+        b2Vec2 nearest{std::clamp(local.x, -shape.half.x, shape.half.x),
+                       std::clamp(local.y, -shape.half.y, shape.half.y)};
         float r = radius + kTouchSlack;
         return (local - nearest).LengthSquared() <= r * r;
     }
@@ -58,7 +60,8 @@ bool ShapeOverlapsCircle(const BodyShape& shape, const b2Transform& xf, b2Vec2 c
 bool ShapeContainsPoint(const BodyShape& shape, const b2Transform& xf, b2Vec2 point) {
     b2Vec2 local = b2MulT(xf, point) - shape.center;
     if (shape.kind == ColliderShape::Box)
-        return std::fabs(local.x) <= shape.half.x + kTouchSlack && std::fabs(local.y) <= shape.half.y + kTouchSlack;
+        return std::fabs(local.x) <= shape.half.x + kTouchSlack &&
+               std::fabs(local.y) <= shape.half.y + kTouchSlack;
     float r = shape.radius + kTouchSlack;
     return local.LengthSquared() <= r * r;
 }

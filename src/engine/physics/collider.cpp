@@ -18,7 +18,9 @@ Collider::Collider() : serial_(++gLastSerial) {}
 
 Collider::~Collider() = default;
 
-PhysicsWorld* Collider::World() const { return engine().Get<PhysicsWorld>(); }
+PhysicsWorld* Collider::World() const {
+    return engine().Get<PhysicsWorld>();
+}
 
 void Collider::SetOffset(Vec2 offset) {
     if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) {
@@ -44,7 +46,8 @@ void Collider::ShapeChanged() {
 void Collider::OnEnable() {
     PhysicsWorld* w = World();
     if (!w) {
-        Log::Error("Collider on \"{}\" has no physics world; add PhysicsWorld to the engine first.", object().Name());
+        Log::Error("Collider on \"{}\" has no physics world; add PhysicsWorld to the engine first.",
+                   object().Name());
         return;
     }
     inWorld_ = w->AttachCollider(*this);
@@ -56,7 +59,9 @@ void Collider::OnDisable() {
     inWorld_ = false;
 }
 
-void Collider::OnDestroy() { OnDisable(); }
+void Collider::OnDestroy() {
+    OnDisable();
+}
 
 void Collider::OnLayerChanged() {
     if (inWorld_)

@@ -6,9 +6,13 @@
 
 namespace eng {
 
-void ContactRecorder::BeginContact(b2Contact* contact) { Record(contact, true); }
+void ContactRecorder::BeginContact(b2Contact* contact) {
+    Record(contact, true);
+}
 
-void ContactRecorder::EndContact(b2Contact* contact) { Record(contact, false); }
+void ContactRecorder::EndContact(b2Contact* contact) {
+    Record(contact, false);
+}
 
 void ContactRecorder::Record(b2Contact* contact, bool begin) {
     b2Fixture* fa = contact->GetFixtureA();
@@ -103,11 +107,19 @@ void CallHooks(const Ref<Object>& self, const Contact& contact, bool trigger, Co
     size_t count = o->Components().size();
     for (size_t i = 0; i < count && self; ++i) {
         Component* c = o->Components()[i].get();
-        if (!c->IsActiveAndEnabled()) continue;
+        // Contacts reach disabled components too: a settled bubble switches its per-frame behaviour off
+        // but still has to hear about a shot touching it.
+        if (!c->Alive()) continue;
         switch (phase) {
-            case ContactPhase::Enter: trigger ? c->OnTriggerEnter(contact) : c->OnCollisionEnter(contact); break;
-            case ContactPhase::Stay: trigger ? c->OnTriggerStay(contact) : c->OnCollisionStay(contact); break;
-            case ContactPhase::Exit: trigger ? c->OnTriggerExit(contact) : c->OnCollisionExit(contact); break;
+            case ContactPhase::Enter:
+                trigger ? c->OnTriggerEnter(contact) : c->OnCollisionEnter(contact);
+                break;
+            case ContactPhase::Stay:
+                trigger ? c->OnTriggerStay(contact) : c->OnCollisionStay(contact);
+                break;
+            case ContactPhase::Exit:
+                trigger ? c->OnTriggerExit(contact) : c->OnCollisionExit(contact);
+                break;
         }
     }
 }

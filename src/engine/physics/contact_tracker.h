@@ -59,8 +59,8 @@ private:
         Ref<Collider> a, b;
         Ref<Object> objectA, objectB;
         Vec2 normal{};
-        int touching = 0;           // live Box2D contacts (re-created shapes may overlap an old one)
-        bool wasTouching = false;   // at the last dispatch
+        int touching = 0;          // live Box2D contacts (re-created shapes may overlap an old one)
+        bool wasTouching = false;  // at the last dispatch
         bool beganSinceDispatch = false;
         bool trigger = false;
     };

@@ -14,7 +14,9 @@ namespace {
 // Shorter casts only test what contains their origin (Box2D rejects zero-length rays).
 constexpr float kMinCastLength = 1e-6f;
 
-bool OnMask(const ColliderRecord& r, uint32_t mask) { return (mask >> r.layer) & 1u; }
+bool OnMask(const ColliderRecord& r, uint32_t mask) {
+    return (mask >> r.layer) & 1u;
+}
 
 bool ByCreation(const ColliderRecord* a, const ColliderRecord* b) {
     return a->objectId != b->objectId ? a->objectId < b->objectId : a->serial < b->serial;
@@ -26,7 +28,8 @@ public:
         : center(c), radius(r), mask(m), hits(out) {}
     bool ReportFixture(b2Fixture* f) override {
         const ColliderRecord* r = RecordOf(f);
-        if (r && OnMask(*r, mask) && ShapeOverlapsCircle(r->shape, f->GetBody()->GetTransform(), center, radius))
+        if (r && OnMask(*r, mask) &&
+            ShapeOverlapsCircle(r->shape, f->GetBody()->GetTransform(), center, radius))
             hits.push_back(r);
         return true;
     }
@@ -63,7 +66,8 @@ public:
 
 class ContainsCallback : public b2QueryCallback {
 public:
-    ContainsCallback(b2Vec2 p, uint32_t m, std::vector<const ColliderRecord*>& out) : point(p), mask(m), hits(out) {}
+    ContainsCallback(b2Vec2 p, uint32_t m, std::vector<const ColliderRecord*>& out)
+        : point(p), mask(m), hits(out) {}
     bool ReportFixture(b2Fixture* f) override {
         const ColliderRecord* r = RecordOf(f);
         if (r && OnMask(*r, mask) && ShapeContainsPoint(r->shape, f->GetBody()->GetTransform(), point))
@@ -99,10 +103,13 @@ std::vector<RaycastHit> Cast(const b2World& world, b2Vec2 origin, b2Vec2 dir, fl
     std::vector<Candidate> hits;
     RayCallback ray(mask, nearestOnly, hits);
     world.RayCast(&ray, origin, origin + length * dir);
-    std::erase_if(hits, [&](const Candidate& c) { return std::find(inside.begin(), inside.end(), c.record) != inside.end(); });
+    std::erase_if(hits, [&](const Candidate& c) {
+        return std::find(inside.begin(), inside.end(), c.record) != inside.end();
+    });
     std::sort(hits.begin(), hits.end(), Nearer);
     if (nearestOnly && hits.size() > 1) hits.resize(1);
-    for (const Candidate& c : hits) out.push_back(MakeHit(*c.record, c.point, c.normal, c.fraction * length, c.fraction));
+    for (const Candidate& c : hits)
+        out.push_back(MakeHit(*c.record, c.point, c.normal, c.fraction * length, c.fraction));
     return out;
 }
 
@@ -123,7 +130,8 @@ bool CastArguments(const char* what, Vec2 direction, float maxDistance, b2Vec2& 
 
 }  // namespace
 
-size_t PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t mask, std::vector<Ref<Collider>>& out) const {
+size_t PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t mask,
+                                   std::vector<Ref<Collider>>& out) const {
     out.clear();
     if (!(radius >= 0) || !std::isfinite(radius)) {
         Log::Error("OverlapCircle radius {} must be zero or more; nothing is found.", radius);
@@ -145,7 +153,8 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapCircle(Vec2 center, float radius
     return out;
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float maxDistance, uint32_t mask) const {
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float maxDistance,
+                                                uint32_t mask) const {
     b2Vec2 dir;
     float length;
     if (!CastArguments("Raycast", direction, maxDistance, dir, length)) return std::nullopt;
@@ -154,7 +163,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
     return hits.front();
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float maxDistance, uint32_t mask) const {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float maxDistance,
+                                                 uint32_t mask) const {
     b2Vec2 dir;
     float length;
     if (!CastArguments("RaycastAll", direction, maxDistance, dir, length)) return {};

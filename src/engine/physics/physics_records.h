@@ -37,8 +37,8 @@ struct BodyRecord {
     b2Body* body = nullptr;
     Ref<Rigidbody> rigidbody;  // empty: a static body that follows the object
     std::vector<ColliderRecord*> colliders;
-    WorldPose pose;     // the object's pose when the body was last placed or written back
-    size_t index = 0;   // position in WorldState::bodies
+    WorldPose pose;    // the object's pose when the body was last placed or written back
+    size_t index = 0;  // position in WorldState::bodies
 };
 
 inline ColliderRecord* RecordOf(b2Fixture* f) {

@@ -11,7 +11,9 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < Layers::kMax; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < Layers::kMax;
+}
 
 }  // namespace
 
@@ -24,7 +26,9 @@ Vec2 PhysicsWorld::Gravity() const {
     return {g.x, g.y};
 }
 
-void PhysicsWorld::SetGravity(Vec2 gravity) { state_->world.SetGravity({gravity.x, gravity.y}); }
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+    state_->world.SetGravity({gravity.x, gravity.y});
+}
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     if (!ValidLayer(a) || !ValidLayer(b)) {
@@ -42,7 +46,9 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
     return ValidLayer(a) && ValidLayer(b) && state_->filter.Collide(a, b);
 }
 
-size_t PhysicsWorld::BodyCount() const { return static_cast<size_t>(state_->world.GetBodyCount()); }
+size_t PhysicsWorld::BodyCount() const {
+    return static_cast<size_t>(state_->world.GetBodyCount());
+}
 
 void PhysicsWorld::SyncTransforms() {
     if (state_->world.IsLocked()) return;
@@ -57,8 +63,7 @@ void PhysicsWorld::FixedStep(Engine&, float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
-    for (auto& b : state_->bodies) {
-        if (b->body->GetType() == b2_staticBody) continue;
+    for (BodyRecord* b : state_->movers) {
         Object* o = b->object.Get();
         if (!o) continue;
         b2Vec2 p = b->body->GetPosition();

@@ -7,7 +7,7 @@
 //      moved by hand) take their object's world transform; unchanged ones are skipped;
 //   2. the Box2D step (its contact listener only records);
 //   3. dynamic and kinematic bodies write their position and rotation back to their objects;
-//   4. contact hooks on the components of both objects: trigger or collision, enter/stay/exit.
+//   4. contact hooks on the enabled components of both objects: trigger or collision, enter/stay/exit.
 // A contact that ends outside a step (a collider disabled or destroyed, a layer change) reports its exit
 // after the next step. Contacts need at least one dynamic body, as in Box2D.
 //
@@ -15,7 +15,6 @@
 // the last step (or SyncTransforms) put it; a collider added since then is where its object was when it
 // was added.
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -56,7 +55,7 @@ public:
     // anyway); for queries right after moving objects within a frame.
     void SyncTransforms();
 
-    // ---- queries (never during a step; results are in the documented order) ----
+    // ---- queries (results are in the documented order) ----
     // Every enabled collider on the mask's layers overlapping the circle (touching counts), ordered by
     // object creation id, then collider creation order. A negative radius logs an error and finds nothing.
     std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius, uint32_t mask = Layers::kAll) const;

@@ -9,10 +9,22 @@
 #include "engine/physics/world_state.h"
 
 namespace eng {
+namespace {
+
+// Box2D aborts on changes while it steps; only its callbacks run then, and they only record.
+bool Locked(const WorldState& s, const Object& o, const char* what) {
+    if (!s.world.IsLocked()) return false;
+    Log::Error("{} on \"{}\" changed during a physics step; change the world outside contact callbacks.",
+               what, o.Name());
+    return true;
+}
+
+}  // namespace
 
 bool PhysicsWorld::AttachCollider(Collider& c) {
     WorldState& s = *state_;
     if (s.FindCollider(c.Serial())) return true;
+    if (Locked(s, c.object(), "Collider")) return false;
     Object& o = c.object();
     BodyRecord* b = s.BodyFor(o);
     if (!b) return false;
@@ -37,11 +49,7 @@ void PhysicsWorld::DetachCollider(Collider& c) {
     WorldState& s = *state_;
     ColliderRecord* r = s.FindCollider(c.Serial());
     if (!r) return;
-    if (s.world.IsLocked()) {
-        Log::Error("Collider on \"{}\" removed during a physics step; the world cannot change now.",
-                   c.object().Name());
-        return;
-    }
+    if (Locked(s, c.object(), "Collider")) return;
     BodyRecord* b = r->body;
     s.DestroyFixture(*r);
     std::erase(b->colliders, r);
@@ -53,7 +61,7 @@ void PhysicsWorld::DetachCollider(Collider& c) {
 void PhysicsWorld::RebuildCollider(Collider& c) {
     WorldState& s = *state_;
     ColliderRecord* r = s.FindCollider(c.Serial());
-    if (!r || s.world.IsLocked()) return;
+    if (!r || Locked(s, c.object(), "Collider")) return;
     s.DestroyFixture(*r);
     r->shape = MakeBodyShape(c.Geometry(), r->body->pose.scale);
     s.CreateFixture(*r);
@@ -61,7 +69,8 @@ void PhysicsWorld::RebuildCollider(Collider& c) {
 }
 
 void PhysicsWorld::UpdateColliderTrigger(Collider& c) {
-    if (ColliderRecord* r = state_->FindCollider(c.Serial()); r && r->fixture) r->fixture->SetSensor(c.IsTrigger());
+    if (ColliderRecord* r = state_->FindCollider(c.Serial()); r && r->fixture)
+        r->fixture->SetSensor(c.IsTrigger());
 }
 
 void PhysicsWorld::RefilterCollider(Collider& c) {
@@ -73,6 +82,7 @@ void PhysicsWorld::RefilterCollider(Collider& c) {
 
 void PhysicsWorld::AttachRigidbody(Rigidbody& rb) {
     WorldState& s = *state_;
+    if (Locked(s, rb.object(), "Rigidbody")) return;
     BodyRecord* b = s.BodyFor(rb.object());
     if (!b) return;
     if (Rigidbody* other = b->rigidbody.Get(); other && other != &rb) {
@@ -82,6 +92,7 @@ void PhysicsWorld::AttachRigidbody(Rigidbody& rb) {
     }
     s.FollowObject(*b);
     b->rigidbody = &rb;
+    s.movers.push_back(b);
     b->body->SetType(rb.IsKinematic() ? b2_kinematicBody : b2_dynamicBody);
     // A sleeping body stops reporting contacts with shapes moved onto it; bodies here never sleep.
     b->body->SetSleepingAllowed(false);
@@ -93,13 +104,10 @@ void PhysicsWorld::DetachRigidbody(Rigidbody& rb) {
     WorldState& s = *state_;
     BodyRecord* b = s.FindBody(rb.object().Id());
     if (!b || b->rigidbody.Get() != &rb) return;
-    if (s.world.IsLocked()) {
-        Log::Error("Rigidbody on \"{}\" removed during a physics step; the world cannot change now.",
-                   rb.object().Name());
-        return;
-    }
+    if (Locked(s, rb.object(), "Rigidbody")) return;
     rb.BindBody(nullptr);
     b->rigidbody.Reset();
+    std::erase(s.movers, b);
     b->body->SetType(b2_staticBody);
     s.ReleaseIfUnused(*b);
 }

@@ -12,13 +12,18 @@
 namespace eng {
 namespace {
 
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 }  // namespace
 
 void Rigidbody::OnEnable() {
-    if (PhysicsWorld* w = engine().Get<PhysicsWorld>()) w->AttachRigidbody(*this);
-    else Log::Error("Rigidbody on \"{}\" has no physics world; add PhysicsWorld to the engine first.", object().Name());
+    if (PhysicsWorld* w = engine().Get<PhysicsWorld>())
+        w->AttachRigidbody(*this);
+    else
+        Log::Error("Rigidbody on \"{}\" has no physics world; add PhysicsWorld to the engine first.",
+                   object().Name());
 }
 
 void Rigidbody::OnDisable() {
@@ -42,7 +47,8 @@ void Rigidbody::ApplySettings() {
     body_->SetLinearVelocity({velocity_.x, velocity_.y});
     body_->SetAngularVelocity(angularVelocity_ * kDegToRad);
     NormaliseMass(*body_);
-    if (pendingForce_.x != 0 || pendingForce_.y != 0) body_->ApplyForceToCenter({pendingForce_.x, pendingForce_.y}, true);
+    if (pendingForce_.x != 0 || pendingForce_.y != 0)
+        body_->ApplyForceToCenter({pendingForce_.x, pendingForce_.y}, true);
     pendingForce_ = {};
 }
 
@@ -86,8 +92,10 @@ void Rigidbody::AddForce(Vec2 force) {
         Log::Error("Rigidbody on \"{}\": force must be finite; it is ignored.", object().Name());
         return;
     }
-    if (body_) body_->ApplyForceToCenter({force.x, force.y}, true);
-    else pendingForce_ += force;
+    if (body_)
+        body_->ApplyForceToCenter({force.x, force.y}, true);
+    else
+        pendingForce_ += force;
 }
 
 void Rigidbody::SetGravityScale(float scale) {
@@ -130,6 +138,8 @@ void Rigidbody::RecordStep(Vec2 position) {
     current_ = position;
 }
 
-void Rigidbody::ResetInterpolation(Vec2 position) { previous_ = current_ = position; }
+void Rigidbody::ResetInterpolation(Vec2 position) {
+    previous_ = current_ = position;
+}
 
 }  // namespace eng

@@ -1,6 +1,5 @@
 #include "engine/physics/world_state.h"
 
-#include "engine/base/log.h"
 #include "engine/core/object.h"
 #include "engine/physics/body_mass.h"
 #include "engine/physics/collider.h"
@@ -31,12 +30,6 @@ ColliderRecord* WorldState::FindCollider(uint64_t serial) const {
 
 BodyRecord* WorldState::BodyFor(Object& o) {
     if (BodyRecord* b = FindBody(o.Id())) return b;
-    if (world.IsLocked()) {
-        Log::Error("Physics body for \"{}\" requested during a physics step; create colliders outside contact "
-                   "callbacks.",
-                   o.Name());
-        return nullptr;
-    }
     auto rec = std::make_unique<BodyRecord>();
     rec->object = &o;
     rec->objectId = o.Id();

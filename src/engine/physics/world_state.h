@@ -18,7 +18,7 @@ struct WorldState {
     explicit WorldState(Vec2 gravity);
     ~WorldState();
 
-    // The body record of `o`, creating a static body at its pose; nullptr while Box2D is stepping.
+    // The body record of `o`, creating a static body at its pose (never while Box2D is stepping).
     BodyRecord* BodyFor(Object& o);
     BodyRecord* FindBody(uint64_t objectId) const;
     // Removes the body when it has no shape and no Rigidbody left.
@@ -35,6 +35,7 @@ struct WorldState {
     ContactTracker tracker;
     b2World world;
     std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<BodyRecord*> movers;  // bodies with a Rigidbody, in the order they got it
     std::unordered_map<uint64_t, BodyRecord*> bodyByObject;
     std::unordered_map<uint64_t, std::unique_ptr<ColliderRecord>> colliders;  // by collider serial
 };
