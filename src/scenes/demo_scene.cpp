@@ -1,11 +1,17 @@
 #include "scenes/demo_scene.h"
 
 #include <array>
+#include <memory>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace pomelia {
 
@@ -35,14 +41,21 @@ void BuildDemoScene(eng::Engine& engine, eng::Scene&) {
     text->style.outlineWidth = 0.08f;
     text->sortingOrder = 10;
 
-    eng::Object* button = engine.CreateObject("PlayButton");
-    button->SetPosition({0, -2.5f});
-    button->Add<eng::SpriteRenderer>("button_green", eng::Vec2{3.2f, 1.2f}, 5);
-    eng::Object* label = button->CreateChild("Label");
-    auto* l = label->Add<eng::TextRenderer>("Play", 0.6f);
+    // A real button on the widget canvas: it presses in and counts its clicks on the label.
+    eng::Canvas* canvas = eng::CreateCanvas(engine, "Canvas");
+    eng::Object* button = eng::CreateWidget(&canvas->object(), "PlayButton",
+                                            eng::RectLayout::Fixed({320, 120}, {0.5f, 0.5f}), {0, 260});
+    button->Add<eng::Image>("button_green");
+    auto* press = button->Add<eng::Button>();
+    eng::Object* label = eng::CreateWidget(button, "Label", eng::RectLayout::Stretch());
+    auto* l = label->Add<eng::Text>("Play", 60);
     l->style.outlineColor = eng::Color::Hex(0x1D5E12);
-    l->style.outlineWidth = 0.05f;
-    l->sortingOrder = 6;
+    l->style.outlineWidth = 5;
+    eng::Ref<eng::Text> labelRef(l);
+    auto clicks = std::make_shared<int>(0);
+    press->AddListener([labelRef, clicks] {
+        if (auto* t = labelRef.Get()) t->text = "Played " + std::to_string(++*clicks);
+    });
 }
 
 }  // namespace pomelia

@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
 #include "engine/render/window_backend.h"
+#include "engine/ui/ui_system.h"
 #include "scenes/layers.h"
 
 namespace pomelia {
@@ -61,6 +62,7 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     eng::Vec2 screen = renderer->ScreenSize();
     input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
 
+    eng::UiSystem::Install(*engine);
     RegisterScenes(*engine);
     return engine;
 }
