@@ -4,8 +4,7 @@ file(GLOB_RECURSE game_srcs CONFIGURE_DEPENDS ${S}/core/*.cpp ${S}/board/*.cpp $
      ${S}/store/*.cpp ${S}/rewards/*.cpp ${S}/services/*.cpp)
 if(game_srcs)
   add_library(pomelia_game STATIC ${game_srcs})
-  # pomelia_engine is linked once the engine modules are in
-  target_link_libraries(pomelia_game PUBLIC eng_base eng_format eng_store nlohmann_json::nlohmann_json)
+  target_link_libraries(pomelia_game PUBLIC pomelia_engine nlohmann_json::nlohmann_json)
   target_include_directories(pomelia_game PUBLIC ${S})
 else()
   add_library(pomelia_game INTERFACE)

@@ -75,6 +75,9 @@ public:
     // Adds rescued pets; sets the total. Logged errors without a goal counter.
     static void AddTargetCount(int32_t inc);
     static void SetTotalTargetCount(int32_t total);
+    // True when every pet is free and the play session has earned at least one star (level_data_goal.cpp).
+    // False without a goal counter or without a session controller.
+    static bool CheckTargetComplete();
 
     // Back to the values before any load (tests and tools).
     static void Reset();

@@ -1,0 +1,99 @@
+// Ball, matching role: the group of a landed bubble's colour and whether it bursts.
+
+#include "board/ball.h"
+#include "board/board_layers.h"
+#include "board/cub.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "play/mainscript.h"
+
+namespace {
+// Candidates of the colour this close to the landed bubble start a flood fill.
+constexpr float kCandidateDistance = 0.9f;
+// The flood fill looks this far around each bubble of the group.
+constexpr float kFillRadius = 1.0f;
+constexpr size_t kGroupThreshold = 3;
+constexpr size_t kColorBoostThreshold = 2;
+
+bool Matches(const Ball* ball) {
+    return ball->itemKind &&
+           (ball->itemKind->itemType == ItemTypes::Simple || ball->itemKind->itemType == ItemTypes::Cub);
+}
+}  // namespace
+
+void Ball::DestroyMatchColors() {
+    eng::Ref<Ball> self(this);
+    checkNearestColor([self] {
+        if (mainscript* session = mainscript::Instance.Get()) session->SeekAndDestroyAloneBall();
+    });
+    if (mainscript* session = mainscript::Instance.Get()) session->checkBall.Reset();
+}
+
+bool Ball::ColorComparision(const Ball* ball, ItemColor color) const {
+    return colorBoost || (ball->itemKind && ball->itemKind->color == color);
+}
+
+std::vector<Ball*> Ball::FindBallsByColor(ItemColor color) {
+    std::vector<Ball*> found;
+    for (eng::Object* o : engine().FindWithTag("Ball")) {
+        Ball* ball = Of(o);
+        if (!ball || !Matches(ball) || !ColorComparision(ball, color)) continue;
+        found.push_back(ball);
+        Cub::heroColor = color;
+    }
+    return found;
+}
+
+void Ball::checkNextNearestColor(std::vector<eng::Ref<Ball>>& list, BallList& members, int counter) {
+    eng::PhysicsWorld* world = engine().Get<eng::PhysicsWorld>();
+    if (!world) return;
+    const std::vector<eng::Ref<eng::Collider>> hits =
+        world->OverlapCircle(Position(), kFillRadius, board_layers::LayerMask(engine(), board_layers::kBall));
+    const ItemColor color = Color();
+    for (const eng::Ref<eng::Collider>& hit : hits) {
+        Ball* other = hit ? Of(&hit->object()) : nullptr;
+        if (!other || !Matches(other) || other->Color() != color) continue;
+        if (eng::Vec2::Distance(Position(), other->Position()) > kFillRadius || members.Contains(other))
+            continue;
+        list.emplace_back(other);
+        members.Add(other);
+        other->checkNextNearestColor(list, members, counter + 1);
+    }
+}
+
+void Ball::checkNearestColor(Callback callback) {
+    if (Destroyed()) {
+        if (callback) callback();
+        return;
+    }
+    mainscript* session = mainscript::Instance.Get();
+    if (eng::PhysicsWorld* world = engine().Get<eng::PhysicsWorld>()) world->SyncTransforms();
+
+    std::vector<eng::Ref<Ball>> group{eng::Ref<Ball>(this)};
+    BallList members;
+    members.Add(this);
+    for (Ball* candidate : FindBallsByColor(Color())) {
+        const float distance = eng::Vec2::Distance(Position(), candidate->Position());
+        if (distance <= 0 || distance > kCandidateDistance) continue;
+        // A candidate reached by an earlier fill is listed again; the count of the group includes it.
+        group.emplace_back(candidate);
+        members.Add(candidate);
+        candidate->checkNextNearestColor(group, members, 1);
+    }
+    if (session) session->countOfPreparedToDestroy = static_cast<int>(group.size());
+
+    const size_t threshold = colorBoost ? kColorBoostThreshold : kGroupThreshold;
+    const bool bursts = group.size() >= threshold;
+    if (!bursts && session) {
+        session->bounceCounter += 1;
+        session->ComboCount(0);
+    }
+    if (session) session->dropingDown = false;
+    if (!bursts || !session) {
+        if (callback) callback();
+        return;
+    }
+    session->ComboCount(session->ComboCount() + 1);
+    session->destroyBallsArray(std::move(group), 0, false, std::move(callback));
+}

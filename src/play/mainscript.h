@@ -1,0 +1,129 @@
+#pragma once
+// mainscript: the session controller of the game scene. This holds the parts the board rules use: the
+// score, the combo count, the stars earned, the turn bookkeeping of matching and falling, the destruction
+// guard, and the colours in play for the launcher. One live instance (Instance); a second one removes its
+// own object. Its sources:
+//   mainscript.cpp         lifecycle, score, combo, stars, the destruction guard
+//   mainscript_board.cpp   linking, the burst sequence, falling, single destruction
+//   mainscript_detach.cpp  the detachment pass and the binding of bubbles to cells
+//   mainscript_colors.cpp  the colours in play and the launcher recolour
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/ball_list.h"
+#include "core/item_enums.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace eng {
+class Object;
+}
+
+class Ball;
+
+class mainscript : public eng::Component {
+public:
+    using Callback = std::function<void()>;
+
+    // The live controller; tests false when there is none.
+    static eng::Ref<mainscript> Instance;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // ---- score and combo ----
+    // The session score; 0 at the start of each session.
+    static int Score() { return score; }
+    static void Score(int value) { score = value; }
+    static int score;
+    // Consecutive shots that made a match.
+    int ComboCount() const { return _ComboCount; }
+    void ComboCount(int value);
+    int _ComboCount = 0;
+    // Stars earned so far (0-3): raised when the score reaches star1, star2, star3, never lowered.
+    int stars = 0;
+    // The level being played.
+    int currentLevel = 1;
+
+    // ---- the destruction guard ----
+    // Listener of Ball::OnBallDestroyed (the colour is ignored): blocks input while bubbles are being
+    // destroyed or the field moves.
+    void BlockGame(ItemColor color);
+    bool block = false;
+    bool blockCheckStarted = false;
+
+    // ---- turn bookkeeping shared by matching, falling and the shot ----
+    // Bubbles whose bursting or falling is under way this turn.
+    BallList destroyingBalls;
+    // Bubbles proven to hang from the ceiling during the current detachment pass.
+    BallList controlArray;
+    // Size of the last matching group, repeats counted.
+    int countOfPreparedToDestroy = 0;
+    // True while a detachment pass runs.
+    bool destringAloneBall = false;
+    // Links followed by the last detachment pass.
+    int arraycounter = 0;
+    // The bubbles found by the last re-linking.
+    std::vector<eng::Ref<Ball>> fixedBalls;
+    int bounceCounter = 0;
+    bool dropingDown = false;
+    // The shot of the current turn (cleared at the end of the detachment pass), the same shot (cleared at
+    // its start), and the shot once settled (cleared when matching begins).
+    eng::Ref<eng::Object> newBall;
+    eng::Ref<eng::Object> newBall2;
+    eng::Ref<eng::Object> checkBall;
+    // The bubble in the launch slot.
+    eng::Ref<Ball> lauchingBall;
+    // Scene objects: the launch slot, the ceiling of the field, the praise banner.
+    eng::Ref<eng::Object> boxCatapult;
+    eng::Ref<eng::Object> TopBorder;
+    eng::Ref<eng::Object> perfect;
+    // Template of the freed pet character.
+    std::string cubPrefab = "cub_character";
+
+    // ---- board operations (mainscript_board.cpp) ----
+    // connectNearBalls on every board bubble (tag "Ball", layer "Ball"); they are kept in fixedBalls.
+    void connectNearBallsGlobal();
+    // Starts the burst sequence of `b`: one bubble per physics step with rising scoreCombo; `callback` runs
+    // when all have burst. `speed` has no effect.
+    void destroyBallsArray(std::vector<eng::Ref<Ball>> b, float speed, bool byPower = false,
+                           Callback callback = {});
+    // Makes every bubble of `b` fall, listing it in destroyingBalls.
+    void FallBalls(const BallList& b);
+    // Bursts the bubble on `obj` at once. `speed` has no effect.
+    void DestroySingle(eng::Object* obj, float speed = 0);
+    static bool findInArray(const BallList& list, const Ball* ball);
+
+    // ---- the detachment pass (mainscript_detach.cpp) ----
+    // Starts the detachment pass: after a wait, re-links the board, lets every bubble that no longer hangs
+    // from the ceiling fall, binds bubbles to cells, scrolls the field and returns the session to Playing.
+    void SeekAndDestroyAloneBall();
+    // Steps 2 and 3 of the pass, at once: re-links the board and lets every bubble that does not hang from
+    // the ceiling fall. Linear in the number of bubbles.
+    void DropUnsupportedBalls();
+    // True while a detachment pass routine runs (from its start to its very end).
+    bool DetachmentRunning() const;
+
+    // ---- the colours in play (mainscript_colors.cpp) ----
+    // The colours of the board's Simple and Cub bubbles (keys 0, 1, … in order found), as last recomputed.
+    static std::map<int, ItemColor> colorsDict;
+    // Recomputes colorsDict from the board.
+    void GetColorsInGame();
+    // Recomputes the colours in play and turns the launch slot's bubble into one of them when its colour
+    // has left the board.
+    void SetColorsForNewBall();
+
+private:
+    eng::Routine GameBlocker();
+    eng::Routine DestroyBallsArrayRoutine(std::vector<eng::Ref<Ball>> group, bool byPower, Callback callback);
+    eng::Routine SeekAndDestroyAloneBallRoutine();
+    eng::Routine BindBallsToMeshes();
+    void UpdateStars();
+
+    eng::RoutineHandle detachRoutine_;
+};

@@ -1,0 +1,74 @@
+// mainscript: the board operations of a turn — re-linking, the burst sequence, falling, single bursts.
+
+#include "board/ball.h"
+#include "board/board_layers.h"
+#include "engine/core/engine.h"
+#include "engine/physics/physics_world.h"
+#include "play/mainscript.h"
+
+namespace {
+// A group larger than this may earn the praise banner, with a chance of 4 in 10 per burst.
+constexpr size_t kPerfectGroupSize = 10;
+constexpr int kPerfectDrawTop = 10;
+constexpr int kPerfectDrawAbove = 5;
+}  // namespace
+
+void mainscript::connectNearBallsGlobal() {
+    if (eng::PhysicsWorld* world = engine().Get<eng::PhysicsWorld>()) world->SyncTransforms();
+    const int ballLayer = engine().layers().NameToLayer(board_layers::kBall);
+    fixedBalls.clear();
+    for (eng::Object* o : engine().FindWithTag("Ball")) {
+        if (o->Layer() != ballLayer) continue;
+        if (Ball* ball = Ball::Of(o)) {
+            ball->connectNearBalls();
+            fixedBalls.emplace_back(ball);
+        }
+    }
+}
+
+void mainscript::destroyBallsArray(std::vector<eng::Ref<Ball>> b, float, bool byPower, Callback callback) {
+    StartRoutine(DestroyBallsArrayRoutine(std::move(b), byPower, std::move(callback)));
+}
+
+eng::Routine mainscript::DestroyBallsArrayRoutine(std::vector<eng::Ref<Ball>> group, bool byPower,
+                                                  Callback callback) {
+    // Each bubble once, in the order it was first listed.
+    BallList unique;
+    for (const eng::Ref<Ball>& ball : group) unique.Add(ball.Get());
+    const std::vector<eng::Ref<Ball>> sequence = unique.Items();
+    bounceCounter = 0;
+    int step = 1;
+    for (const eng::Ref<Ball>& entry : sequence) {
+        if (!entry) continue;
+        destroyingBalls.Add(entry.Get());
+        co_await eng::NextPhysicsStep();
+        ++step;
+        if (group.size() > kPerfectGroupSize &&
+            engine().random().Range(0, kPerfectDrawTop) > kPerfectDrawAbove)
+            if (eng::Object* banner = perfect.Get()) banner->SetActive(true);
+        Ball* ball = entry.Get();
+        if (!ball) continue;
+        ball->scoreCombo = step;
+        ball->destroy(byPower, {}, [] {});
+    }
+    if (callback) callback();
+}
+
+void mainscript::FallBalls(const BallList& b) {
+    bounceCounter = 0;
+    for (const eng::Ref<Ball>& entry : b.Items()) {
+        Ball* ball = entry.Get();
+        if (!ball) continue;
+        destroyingBalls.Add(ball);
+        if (!ball->Destroyed()) ball->StartFall();
+    }
+}
+
+void mainscript::DestroySingle(eng::Object* obj, float) {
+    bounceCounter = 0;
+    if (Ball* ball = Ball::Of(obj)) ball->destroy();
+}
+
+bool mainscript::findInArray(const BallList& list, const Ball* ball) {
+    return list.Contains(ball);
+}
