@@ -11,11 +11,13 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "board/ball_list.h"
 #include "core/item_enums.h"
 #include "engine/core/component.h"
+#include "engine/base/math.h"
 #include "engine/core/handle.h"
 
 namespace eng {
@@ -23,6 +25,7 @@ class Object;
 }
 
 class Ball;
+class Square;
 
 class mainscript : public eng::Component {
 public:
@@ -85,6 +88,42 @@ public:
     eng::Ref<eng::Object> perfect;
     // Template of the freed pet character.
     std::string cubPrefab = "cub_character";
+
+    // ---- the shot (mainscript_shot.cpp) ----
+    // The last shot that stopped, and where it stopped.
+    eng::Ref<Ball> latestLaunchedBall;
+    static eng::Vec2 lastBall;
+    // The next slot and the third slot (the launch slot is boxCatapult above).
+    eng::Ref<eng::Object> boxSecond;
+    eng::Ref<eng::Object> boxFirst;
+    // The bubbles already reached by the current push-back wave.
+    std::unordered_map<uint64_t, eng::Ref<eng::Object>> animTable;
+    // The container whose first child is the reference bubble of the ceiling rule.
+    eng::Ref<eng::Object> Balls;
+    // Field borders, set up with the scene.
+    float bottomBorder = -6.5f;
+    float leftBorder = -3.6f;
+    float rightBorder = 3.6f;
+    // Lowest y of a valid release point.
+    float lowerLineAngle = -2.5f;
+    // Speed control waits until the game time has passed it; reset to 0 once passed.
+    float dropDownTime = 0;
+    // Speed control runs only while this is clear.
+    bool isPaused = false;
+    // Swaps the two front launcher bubbles.
+    void ChangeBoost();
+    // Deals a new launcher bubble at `position`.
+    eng::Object* createFirstBall(eng::Vec2 position);
+
+    // ---- the aim line's predictions, per aim line 0-2 (written by DrawLineOptimal, read by the shot) ----
+    // The predicted target bubble.
+    eng::Ref<Ball> BallOnLine[3];
+    // The prediction comes after a side-wall contact.
+    bool touchTheBorder[3] = {false, false, false};
+    // The last wall contact point of the line.
+    eng::Vec2 collidingPoints[3] = {};
+    // The predicted top cell (only line 0's entry is used by the shot).
+    eng::Ref<Square> reverseMesh[3];
 
     // ---- board operations (mainscript_board.cpp) ----
     // connectNearBalls on every board bubble (tag "Ball", layer "Ball"); they are kept in fixedBalls.
