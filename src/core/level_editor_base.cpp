@@ -83,6 +83,55 @@ std::optional<ItemKind> ReadKind(const Json& entry, std::string& error) {
     return kind;
 }
 
+// One economy constant: its field name, where it lives and the smallest value it may take.
+template <typename T>
+struct EconomyField {
+    const char* name;
+    T LevelEditorBase::*member;
+    T least;
+};
+
+constexpr EconomyField<int> kIntFields[] = {{"CapOfLife", &LevelEditorBase::CapOfLife, 1},
+                                            {"CostIfRefill", &LevelEditorBase::CostIfRefill, 0},
+                                            {"FirstGems", &LevelEditorBase::FirstGems, 0},
+                                            {"FailedCost", &LevelEditorBase::FailedCost, 0},
+                                            {"ExtraFailedMoves", &LevelEditorBase::ExtraFailedMoves, 0},
+                                            {"ExtraFailedSecs", &LevelEditorBase::ExtraFailedSecs, 0}};
+constexpr EconomyField<float> kFloatFields[] = {
+    {"TotalTimeForRestLifeHours", &LevelEditorBase::TotalTimeForRestLifeHours, 0.0f},
+    {"TotalTimeForRestLifeMin", &LevelEditorBase::TotalTimeForRestLifeMin, 0.0f},
+    {"TotalTimeForRestLifeSec", &LevelEditorBase::TotalTimeForRestLifeSec, 0.0f}};
+
+// Resets the economy constants to their defaults and reads those present in `doc`. A mistyped or
+// out-of-range field logs one line and keeps its default; the others are still read.
+void LoadEconomy(LevelEditorBase& base, const Json& doc, std::string_view source) {
+    const LevelEditorBase defaults;
+    for (const auto& f : kIntFields) {
+        base.*f.member = defaults.*f.member;
+        auto it = doc.find(f.name);
+        if (it == doc.end()) continue;
+        if (!it->is_number_integer() || it->get<int64_t>() < f.least || it->get<int64_t>() > INT32_MAX) {
+            eng::Log::Error("{}: \"{}\" must be a whole number of at least {}; the default {} is used",
+                            source, f.name, f.least, base.*f.member);
+            continue;
+        }
+        base.*f.member = it->get<int>();
+    }
+    for (const auto& f : kFloatFields) {
+        base.*f.member = defaults.*f.member;
+        auto it = doc.find(f.name);
+        if (it == doc.end()) continue;
+        // Bounded so that the interval in seconds stays a finite float.
+        constexpr double kMost = 1e6;
+        if (!it->is_number() || it->get<double>() < f.least || it->get<double>() > kMost) {
+            eng::Log::Error("{}: \"{}\" must be a number from {} to {}; the default {} is used", source,
+                            f.name, f.least, kMost, base.*f.member);
+            continue;
+        }
+        base.*f.member = it->get<float>();
+    }
+}
+
 }  // namespace
 
 LevelEditorBase& LevelEditorBase::Create() {
@@ -118,8 +167,10 @@ bool LevelEditorBase::LoadFromText(std::string_view json, std::string_view sourc
     Json doc = Json::parse(json.begin(), json.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         eng::Log::Error("{}: not a JSON object; the item catalogue is empty", source);
+        LoadEconomy(*this, Json::object(), source);
         return false;
     }
+    LoadEconomy(*this, doc, source);
     auto list = doc.find("items");
     if (list == doc.end() || !list->is_array()) {
         eng::Log::Error("{}: has no \"items\" list; the item catalogue is empty", source);

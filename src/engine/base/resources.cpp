@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 
@@ -64,7 +65,24 @@ std::string Resources::Path(const std::string& relative) {
     return (fs::path(Root()) / relative).string();
 }
 
+static std::map<std::string, std::string>& Mounts() {
+    static std::map<std::string, std::string> mounts;
+    return mounts;
+}
+
+void Resources::Mount(const std::string& name, const std::string& path) {
+    if (path.empty())
+        Mounts().erase(name);
+    else
+        Mounts()[name] = path;
+}
+
 static std::optional<fs::path> Resolve(const std::string& name) {
+    if (auto it = Mounts().find(name); it != Mounts().end()) {
+        std::error_code ec;
+        if (fs::is_regular_file(it->second, ec)) return fs::path(it->second);
+        return std::nullopt;
+    }
     fs::path p = fs::path(Resources::Root()) / name;
     std::error_code ec;
     if (fs::is_regular_file(p, ec)) return p;

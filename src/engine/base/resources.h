@@ -20,6 +20,10 @@ public:
     // their own fixed message.
     static std::optional<std::string> LoadText(const std::string& name);
     static bool Exists(const std::string& name);
+    // Serves the file at `path` under the resource `name` (as LoadText and Exists name it, e.g. "Levels/1")
+    // until Unmount; lets a tool play a level file from anywhere. An empty path unmounts.
+    static void Mount(const std::string& name, const std::string& path);
+    static void Unmount(const std::string& name) { Mount(name, ""); }
 };
 
 }  // namespace eng

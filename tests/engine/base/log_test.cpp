@@ -48,6 +48,12 @@ TEST(Resources, LoadsTextWithAndWithoutExtension) {
     EXPECT_EQ(Resources::LoadText("Levels/12").value_or(""), "MODE 2");
     EXPECT_EQ(Resources::LoadText("Levels/12.txt").value_or(""), "MODE 2");
     EXPECT_FALSE(Resources::LoadText("Levels/13").has_value());
+    std::ofstream(dir / "elsewhere.txt") << "MODE 2\nSIZE 11/1";
+    Resources::Mount("Levels/13", (dir / "elsewhere.txt").string());
+    EXPECT_EQ(Resources::LoadText("Levels/13").value_or(""), "MODE 2\nSIZE 11/1")
+        << "a mounted file stands in";
+    Resources::Unmount("Levels/13");
+    EXPECT_FALSE(Resources::Exists("Levels/13"));
     Resources::SetRoot(old);
     std::filesystem::remove_all(dir);
 }

@@ -1,0 +1,135 @@
+#include "progress/init_script.h"
+
+#include <cmath>
+
+#include "core/event_manager.h"
+#include "core/level_editor_base.h"
+#include "engine/audio/audio_system.h"
+#include "engine/base/log.h"
+#include "engine/core/engine.h"
+#include "engine/store/store.h"
+#include "progress/inventory_keys.h"
+#include "progress/inventory_links.h"
+
+using namespace inventory_keys;
+
+namespace {
+
+// The scene in which the exit time is not stored when the instance is deactivated: play has no
+// countdown, so the time spent there is charged from the moment the map was left.
+constexpr const char* kGameScene = "game";
+
+constexpr int kDefaultCap = 5;
+
+}  // namespace
+
+eng::Ref<InitScript> InitScript::Instance;
+int InitScript::Lifes = 0;
+int InitScript::CapOfLife = kDefaultCap;
+int InitScript::Gems = 0;
+int InitScript::ExtraSwitchBallsBoost = 0;
+int InitScript::ColorBallBoost = 0;
+int InitScript::AimBoost = 0;
+float InitScript::RestLifeTimer = 0;
+std::string InitScript::DateOfExit;
+int InitScript::openLevel = 0;
+int InitScript::waitedPurchaseGems = 0;
+
+void InitScript::ResetState() {
+    Instance.Reset();
+    Lifes = 0;
+    CapOfLife = kDefaultCap;
+    Gems = 0;
+    ExtraSwitchBallsBoost = ColorBallBoost = AimBoost = 0;
+    RestLifeTimer = 0;
+    DateOfExit.clear();
+    openLevel = 0;
+    waitedPurchaseGems = 0;
+}
+
+void InitScript::Awake() {
+    Instance = this;
+    if (!LevelEditorBase::THIS) LevelEditorBase::Create();
+    InventoryLinks::ApplyScreenSettings();
+    LoadStoredState();
+    const LevelEditorBase& config = *LevelEditorBase::THIS;
+    CapOfLife = config.CapOfLife;
+    TotalTimeForRestLifeHours = config.TotalTimeForRestLifeHours;
+    TotalTimeForRestLifeMin = config.TotalTimeForRestLifeMin;
+    TotalTimeForRestLifeSec = config.TotalTimeForRestLifeSec;
+    if (engine().store().GetInt(kLauched) == 0) FirstStart();
+    ApplyVolumes();
+}
+
+void InitScript::LoadStoredState() {
+    eng::Store& store = engine().store();
+    RestLifeTimer = store.GetFloat(kRestLifeTimer);
+    if (!std::isfinite(RestLifeTimer)) {
+        eng::Log::Error("Inventory: the stored \"{}\" is not a number; the lives countdown starts over",
+                        kRestLifeTimer);
+        RestLifeTimer = 0;
+    }
+    DateOfExit = store.GetString(kDateOfExit, "");
+    Gems = store.GetInt(kGems);
+    ReloadBoosts();
+    Lifes = store.GetInt(kLifes);
+}
+
+void InitScript::FirstStart() {
+    eng::Store& store = engine().store();
+    Lifes = CapOfLife;
+    Gems = LevelEditorBase::THIS->FirstGems;
+    store.SetInt(kGems, Gems);
+    store.SetInt(kLifes, Lifes);
+    store.SetInt(kLauched, 1);
+    store.SetFloat(kMusic, 1.0f);
+    store.SetInt(kSound, 1);
+    store.Save();
+}
+
+void InitScript::ApplyVolumes() {
+    eng::AudioSystem* audio = engine().Get<eng::AudioSystem>();
+    if (!audio) return;
+    audio->SetMusicVolume(engine().store().GetFloat(kMusic));
+    audio->SetEffectsVolume(static_cast<float>(engine().store().GetInt(kSound)));
+}
+
+void InitScript::OnEnable() {
+    EventManager::StartListening(EventManager::EVENT_GemsWin, this, &InitScript::OnGemsWin);
+}
+
+void InitScript::OnDisable() {
+    EventManager::StopListening(EventManager::EVENT_GemsWin, this, &InitScript::OnGemsWin);
+    eng::Store& store = engine().store();
+    store.SetFloat(kRestLifeTimer, RestLifeTimer);
+    store.SetInt(kLifes, Lifes);
+    store.SetInt(std::string(BoostKey(BoostType::ExtraSwitchBallsBoost)), ExtraSwitchBallsBoost);
+    store.SetInt(std::string(BoostKey(BoostType::ColorBallBoost)), ColorBallBoost);
+    store.SetInt(std::string(BoostKey(BoostType::AimBoost)), AimBoost);
+    const eng::Scene* active = engine().ActiveScene();
+    if (!active || active->Name() != kGameScene) {
+        DateOfExit = engine().clock().Now().ToGeneralText();
+        store.SetString(kDateOfExit, DateOfExit);
+    }
+    store.SetInt(kGems, Gems);
+    store.Save();
+}
+
+void InitScript::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    eng::Store& store = engine().store();
+    if (RestLifeTimer > 0) store.SetFloat(kRestLifeTimer, RestLifeTimer);
+    store.SetInt(kLifes, Lifes);
+    DateOfExit = engine().clock().Now().ToGeneralText();
+    store.SetString(kDateOfExit, DateOfExit);
+    store.SetInt(kGems, Gems);
+    store.Save();
+}
+
+void InitScript::OnApplicationFocus(bool) {
+    if (eng::Object* music = engine().Find("Music")) InventoryLinks::RestartMusic(*music);
+}
+
+void InitScript::OnGemsWin(int32_t gems) {
+    AddGems(gems);
+}

@@ -1,0 +1,26 @@
+#include "progress/session_counters.h"
+
+#include "progress/inventory_links.h"
+
+bool MovesCounter::WarningPlaying() const {
+    if (eng::Animator* a = anim.Get()) return a->IsInState(warningState) && a->IsPlaying();
+    return warned_;
+}
+
+void MovesCounter::Refresh() {
+    if (!movesLeft) return;
+    const float moves = movesLeft();
+    if (moves == last_) return;
+    SetTextWithNumber(moves);
+    last_ = moves;
+    if (moves > kWarningMoves || !isPlaying || !isPlaying() || WarningPlaying()) return;
+    if (eng::Animator* a = anim.Get())
+        a->Play(warningState);
+    else
+        warned_ = true;
+    InventoryLinks::PlaySound("alert");
+}
+
+void ScoresCounter::Refresh() {
+    if (score) WriteIfChanged(score(), last_);
+}
