@@ -1,6 +1,9 @@
 // pomelia-sim: the game's scenes headless, as fast as the CPU allows.
 //   pomelia-sim screenshot --scene NAME --out FILE.png [--window WxH] [--after SECONDS] [--data-dir DIR]
 //                          [--seed S]
+//   pomelia-sim run (--level N | --level-file PATH) [--seed S] [--data-dir DIR] [--input SCRIPT]
+//                   [--until STATE] [--max-seconds T] [--dump-state FILE.json] [--screenshot FILE.png]
+//                   [--now YYYY-MM-DDTHH:MM:SS]
 // Exit codes: 0 done, 2 bad arguments, 1 the screenshot could not be written.
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "app/cli.h"
+#include "app/sim_run.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
@@ -82,5 +86,6 @@ int main(int argc, char** argv) {
     std::string command = argv[1];
     std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "screenshot") return Screenshot(args);
+    if (command == "run") return pomelia::RunCommand(args);
     return Usage(("unknown command " + command).c_str());
 }

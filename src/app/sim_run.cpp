@@ -1,0 +1,227 @@
+#include "app/sim_run.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/cli.h"
+#include "app/sim_script.h"
+#include "board/creator_ball.h"
+#include "core/enum_names.h"
+#include "engine/base/log.h"
+#include "engine/base/resources.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/software_backend.h"
+#include "engine/store/store.h"
+#include "engine/ui/rect_transform.h"
+#include "play/game_event.h"
+#include "scenes/game_app.h"
+#include "scenes/session_dump.h"
+
+namespace pomelia {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class GameSimHost : public SimHost {
+public:
+    GameSimHost(eng::Engine& engine, size_t errorsFrom) : engine_(engine), errorsFrom_(errorsFrom) {}
+
+    void StepFrame() override { engine_.Frame(kFrame); }
+    double GameTime() const override { return engine_.clock().Time(); }
+    std::string StateName() const override { return std::string(ToString(GameEvent::Status())); }
+    bool IsStateName(std::string_view name) const override { return ParseGameState(name).has_value(); }
+    void PointerDown(eng::Vec2 world) override { input().PushPointerDown(ToScreen(world)); }
+    void PointerMove(eng::Vec2 world) override { input().PushPointerMove(ToScreen(world)); }
+    void PointerUp(eng::Vec2 world) override { input().PushPointerUp(ToScreen(world)); }
+    void KeyDown(eng::Key key) override { input().PushKeyDown(key); }
+
+    bool Click(const std::string& name) override {
+        eng::Object* o = FindPath(name);
+        if (!o) return false;
+        eng::Vec2 screen;
+        if (auto* rt = o->Get<eng::RectTransform>()) {
+            eng::Rect r = rt->ScreenRect();
+            screen = {r.x + r.w / 2, r.y + r.h / 2};
+        } else {
+            screen = ToScreen(o->Position());
+        }
+        input().PushPointerDown(screen);
+        StepFrame();
+        input().PushPointerUp(screen);
+        StepFrame();
+        StepFrame();  // the click lands in the update after the release
+        return true;
+    }
+
+    bool Screenshot(const std::string& path) override {
+        auto* sw = engine_.Get<eng::Renderer>()->BackendAs<eng::SoftwareBackend>();
+        return sw && sw->SavePng(path);
+    }
+
+    bool Dump(const std::string& path) override {
+        std::ofstream out(path);
+        if (!out) return false;
+        out << DumpSession(engine_, errorsFrom_).dump(2) << "\n";
+        return static_cast<bool>(out);
+    }
+
+private:
+    eng::Input& input() const { return *engine_.Get<eng::Input>(); }
+
+    eng::Vec2 ToScreen(eng::Vec2 world) const {
+        eng::Vec2 screen{static_cast<float>(input().ScreenWidth()),
+                         static_cast<float>(input().ScreenHeight())};
+        eng::Camera* cam = eng::Camera::Main(engine_);
+        return cam ? cam->WorldToScreen(world, screen) : world;
+    }
+
+    eng::Object* FindPath(const std::string& path) const {
+        size_t slash = path.find('/');
+        eng::Object* root = engine_.Find(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        eng::Object* o = root->Find(path.substr(slash + 1));
+        return o && o->ActiveInHierarchy() ? o : nullptr;
+    }
+
+    eng::Engine& engine_;
+    size_t errorsFrom_;
+};
+
+int Usage(const std::string& why) {
+    std::fprintf(stderr, "pomelia-sim run: %s\n", why.c_str());
+    std::fprintf(stderr,
+                 "usage: pomelia-sim run (--level N | --level-file PATH) [--seed S] [--data-dir DIR] "
+                 "[--input SCRIPT]\n"
+                 "       [--until STATE] [--max-seconds T] [--dump-state FILE.json] [--screenshot FILE.png]\n"
+                 "       [--now YYYY-MM-DDTHH:MM:SS]\n");
+    return 2;
+}
+
+std::optional<eng::DateTime> ParseNow(const std::string& text) {
+    int y, mo, d, h, mi, s;
+    char tail;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+        return std::nullopt;
+    if (!eng::DateTime::IsValid(y, mo, d, h, mi, s)) return std::nullopt;
+    return eng::DateTime(y, mo, d, h, mi, s, 0, eng::DateTimeKind::Local);
+}
+
+}  // namespace
+
+int RunCommand(const std::vector<std::string>& args) {
+    int level = 0;
+    std::string levelFile, dataDir, inputPath, untilState, dumpPath, shotPath;
+    double maxSeconds = 600;
+    AppOptions options;
+    options.manualClock = true;
+    options.manualStart = eng::Clock::System().Now();
+    options.target = RenderTarget::None;
+    options.audio = false;
+    options.seed = 1;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (i + 1 >= args.size()) return Usage(a + " needs a value");
+        const std::string& v = args[++i];
+        if (a == "--level") {
+            double n = 0;
+            if (!ParseSeconds(v, n) || n < 1 || n != static_cast<int>(n))
+                return Usage("--level takes a level number");
+            level = static_cast<int>(n);
+        } else if (a == "--level-file")
+            levelFile = v;
+        else if (a == "--seed") {
+            char* end = nullptr;
+            options.seed = std::strtoull(v.c_str(), &end, 10);
+            if (!end || *end) return Usage("--seed takes a number");
+        } else if (a == "--data-dir")
+            dataDir = v;
+        else if (a == "--input")
+            inputPath = v;
+        else if (a == "--until")
+            untilState = v;
+        else if (a == "--max-seconds") {
+            if (!ParseSeconds(v, maxSeconds) || maxSeconds <= 0) return Usage("--max-seconds takes seconds");
+        } else if (a == "--dump-state")
+            dumpPath = v;
+        else if (a == "--screenshot")
+            shotPath = v;
+        else if (a == "--now") {
+            auto now = ParseNow(v);
+            if (!now) return Usage("--now takes YYYY-MM-DDTHH:MM:SS");
+            options.manualStart = *now;
+        } else
+            return Usage("unknown argument " + a);
+    }
+    if (level == 0 && levelFile.empty()) return Usage("--level or --level-file is required");
+    if (!untilState.empty() && !ParseGameState(untilState))
+        return Usage("\"" + untilState + "\" is not a state name");
+
+    std::vector<SimCommand> script;
+    if (!inputPath.empty()) {
+        std::ifstream in(inputPath);
+        if (!in) return Usage("cannot read " + inputPath);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string error;
+        auto parsed = ParseSimScript(ss.str(), error);
+        if (!parsed) return Usage(inputPath + ", " + error);
+        script = std::move(*parsed);
+    }
+    if (!untilState.empty()) {
+        SimCommand c;
+        c.kind = SimCommand::Kind::Until;
+        c.text = untilState;
+        script.push_back(c);
+    }
+    bool wantsPixels = !shotPath.empty();
+    for (const auto& c : script) wantsPixels = wantsPixels || c.kind == SimCommand::Kind::Screenshot;
+    if (wantsPixels) options.target = RenderTarget::Offscreen;
+
+    if (level == 0) level = 1;
+    // The level file stands in for the packaged level of that number while this run lasts.
+    struct MountGuard {
+        std::string name;
+        ~MountGuard() {
+            if (!name.empty()) eng::Resources::Unmount(name);
+        }
+    } mount;
+    if (!levelFile.empty()) {
+        mount.name = "Levels/" + std::to_string(level);
+        eng::Resources::Mount(mount.name, levelFile);
+    }
+    options.dataDir = dataDir;
+    size_t errorsFrom = eng::Log::ErrorCount();
+    auto engine = CreateGameEngine(options);
+    engine->store().SetInt("OpenLevel", level);
+    engine->store().Save();
+    engine->LoadScene("game");
+    for (int i = 0; i < 2; ++i) engine->Frame(kFrame);
+    if (!creatorBall::Instance || !creatorBall::Instance->built) {
+        std::fprintf(stderr, "pomelia-sim run: level %d failed to load\n", level);
+        for (const auto& e : eng::Log::ErrorsSince(errorsFrom)) std::fprintf(stderr, "  %s\n", e.c_str());
+        return 4;
+    }
+
+    GameSimHost host(*engine, errorsFrom);
+    std::string message;
+    SimResult result = RunSimScript(script, host, maxSeconds, message);
+    if (!message.empty()) std::fprintf(stderr, "pomelia-sim run: %s\n", message.c_str());
+    if (!dumpPath.empty() && !host.Dump(dumpPath)) {
+        std::fprintf(stderr, "pomelia-sim run: could not write %s\n", dumpPath.c_str());
+        return 1;
+    }
+    if (!shotPath.empty() && !host.Screenshot(shotPath)) {
+        std::fprintf(stderr, "pomelia-sim run: could not write %s\n", shotPath.c_str());
+        return 1;
+    }
+    engine->Quit();
+    return static_cast<int>(result);
+}
+
+}  // namespace pomelia

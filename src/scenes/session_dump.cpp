@@ -1,0 +1,93 @@
+#include "scenes/session_dump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "board/ball.h"
+#include "board/level_data.h"
+#include "board/square.h"
+#include "core/enum_names.h"
+#include "core/item_kind.h"
+#include "engine/base/log.h"
+#include "engine/core/engine.h"
+#include "engine/store/store.h"
+#include "play/game_event.h"
+#include "play/mainscript.h"
+
+namespace pomelia {
+namespace {
+
+nlohmann::json Prefs(eng::Store& store) {
+    nlohmann::json prefs = nlohmann::json::object();
+    for (const eng::StoreEntry& e : store.Entries()) {
+        switch (e.type) {
+            case eng::StoreType::Int:
+                prefs[e.key] = e.intValue;
+                break;
+            case eng::StoreType::Float:
+                prefs[e.key] = e.floatValue;
+                break;
+            case eng::StoreType::String:
+                prefs[e.key] = e.stringValue;
+                break;
+        }
+    }
+    return prefs;
+}
+
+nlohmann::json BubbleJson(const Ball& b) {
+    nlohmann::json j;
+    const Square* sq = b.square.Get();
+    j["row"] = sq ? sq->row : -1;
+    j["col"] = sq ? sq->col : -1;
+    eng::Vec2 p = b.object().Position();
+    j["x"] = p.x;
+    j["y"] = p.y;
+    j["color"] = std::string(ToString(b.Color()));
+    j["itemType"] = b.itemKind ? std::string(ToString(b.itemKind->itemType)) : std::string();
+    j["powerUp"] = std::string(ToString(b.PowerUp()));
+    return j;
+}
+
+}  // namespace
+
+nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
+    nlohmann::json d;
+    d["status"] = std::string(ToString(GameEvent::Status()));
+    mainscript* ms = mainscript::Instance.Get();
+    d["level"] = ms ? ms->currentLevel : LevelData::currentLevel;
+    d["score"] = mainscript::Score();
+    d["stars"] = ms ? ms->stars : 0;
+    d["moves"] = static_cast<int>(LevelData::LimitAmount());
+    d["target"] = {{"count", LevelData::GetTargetCount()}, {"total", LevelData::GetTotalTargetCount()}};
+
+    nlohmann::json board = nlohmann::json::array();
+    for (eng::Object* o : engine.FindWithTag("Ball")) {
+        const Ball* b = o->Get<Ball>();
+        if (!b || b->falling || b->Destroyed() || b->NotSorting || b->setTarget) continue;
+        if (!b->square || b->square->thisName == "boxCatapult" || b->square->thisName == "boxSecond" ||
+            b->square->thisName == "boxFirst")
+            continue;
+        board.push_back(BubbleJson(*b));
+    }
+    d["board"] = board;
+
+    nlohmann::json launcher = nlohmann::json::object();
+    for (const char* slot : {"boxCatapult", "boxSecond", "boxFirst"}) {
+        eng::Object* so = engine.Find(slot);
+        const Square* sq = so ? so->Get<Square>() : nullptr;
+        const Ball* b = sq ? sq->Busy() : nullptr;
+        if (!b) {
+            launcher[slot] = nullptr;
+            continue;
+        }
+        eng::Vec2 p = b->object().Position();
+        launcher[slot] = {{"x", p.x}, {"y", p.y}, {"color", std::string(ToString(b->Color()))}};
+    }
+    d["launcher"] = launcher;
+    d["time"] = engine.clock().Time();
+    d["errors"] = eng::Log::ErrorsSince(errorsFrom);
+    d["prefs"] = Prefs(engine.store());
+    return d;
+}
+
+}  // namespace pomelia
