@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/cli.h"
+#include "app/sim_bot.h"
 #include "app/sim_run.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
@@ -87,5 +88,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "screenshot") return Screenshot(args);
     if (command == "run") return pomelia::RunCommand(args);
+    if (command == "bot") return pomelia::BotCommand(args);
     return Usage(("unknown command " + command).c_str());
 }

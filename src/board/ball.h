@@ -20,6 +20,7 @@
 #include "board/ball_list.h"
 #include "core/item_enums.h"
 #include "core/item_kind.h"
+#include "core/session_enums.h"
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -88,7 +89,9 @@ public:
     void Destroyed(bool value);
     // The power-up the bubble carries (NONE for most).
     Powerups PowerUp() const { return powerUp_; }
-    void PowerUp(Powerups value) { powerUp_ = value; }
+    // Setting it also gives the bubble the first Extra kind of the catalogue carrying `value`, when there
+    // is one (ball_powerup.cpp).
+    void PowerUp(Powerups value);
 
     // ---- kind and set-up (ball_board.cpp) ----
     // Gives the bubble `kind`: its picture and its colour for matching. A bubble that had a kind before
@@ -153,14 +156,131 @@ public:
     bool FlyStarted() const { return flyStarted_; }
 
     // ---- scoring and effects (ball_score.cpp) ----
-    // Adds `value` to the session score. The floating score text is added by the score rules.
+    // Adds `value` to the session score and, when the session's isPopupScoreEnabled is set, shows the
+    // session's popupScore template at `pos` under "CanvasScore" with `value` in GetScoreColor(); the text
+    // is removed 1.0 s later. Without a session only the score grows.
     void PopupScore(int value, eng::Vec2 pos);
-    // Places a pop effect coloured after this bubble on it.
+    // The colour of this bubble's floating score text (ScoreColor of its kind).
+    eng::Color GetScoreColor() const;
+    // The floating-text colour of `kind`: RED or Extra, YELLOW or TRIPLE, GREEN or GROW, BLUE or WATER or
+    // Breakable, VIOLET, ORANGE or FIRE, tested in that order; red (255, 0, 0) otherwise or for nullptr.
+    static eng::Color ScoreColor(const ItemKind* kind);
+    // Places `effect` (a pooled pop effect; nothing for nullptr) on this bubble, shows it and colours it
+    // after this bubble's colour.
+    void SetExplEffectPositionAndRotation(eng::Object* effect);
+    // The same with the next free effect of the pop effect pool (nothing without a pool).
     void SetExplEffectPositionAndRotation();
 
-    // ---- power-ups (ball_powerup.cpp) ----
-    // Sets off the power-up this bubble carries; `callback` runs when its effect is over.
+    // ---- POWER: power-ups and the rainbow bubble (ball_powerup.cpp, src/play/ball_rainbow.cpp,
+    //      src/play/ball_light.cpp) ----
+    // Sets off the power-up this bubble carries, at most once (executed); `callback` runs when its effect
+    // is over (at once for NONE, an executed bubble or a bubble without a cell).
     void ExecutePowerup(Callback callback);
+    // Its power-up has been set off.
+    bool executed = false;
+    // boosts[0]: the picture of a rainbow bubble.
+    std::vector<std::string> boosts{"ball_rainbow"};
+    // Templates of the leaf grown by GROW and of the wave placed by WATER.
+    std::string LeafEffect = "leaf_effect";
+    std::string waterEffect = "water_effect";
+    // Re-tags the bubble "Ball"; ColorBallBoost also makes it a rainbow bubble (colorBoost, its picture
+    // boosts[0], the "Particles/Rainbow" visual as a child, local scale 0.5).
+    void SetBoost(BoostType kind);
+    // The neighbour rule of a matched bubble: of the first 10 board bubbles within 0.5, one tagged "light"
+    // clears its row and bursts together with `activatedByBall`; one tagged "cloud" takes a random level
+    // colour. Both only while the session is Playing.
+    void FindLight(Ball* activatedByBall);
+
+    // ---- aim line: the line colour (ball_color.cpp) ----
+    // The aim line's colour for this bubble's kind (GetColor(itemKind)); for a kind: its colour for a
+    // Simple kind, its power-up's colour for an Extra kind, black for anything else or nullptr.
+    eng::Color GetColor() const;
+    static eng::Color GetColor(const ItemKind* kind);
+
+    // ---- SHOT: the launcher bubble, its flight and its landing (src/play/ball_launch.cpp,
+    //      ball_flight.cpp, ball_contact.cpp, ball_landing.cpp, ball_hit_wave.cpp, ball_push_out.cpp) ----
+    // Takes the copies of the session's borders and pause flag, and where the bubble was made.
+    void Awake() override;
+    // Enabled bubbles only (the launcher and flying ones): the release check and the out-of-field rules.
+    void Update() override;
+    // Enabled bubbles only: the jump onto a chosen cell, then, in flight, speed control, floor and walls.
+    void FixedUpdate() override;
+    // The contact rule of a shot in flight; trigger and collision contacts are handled alike.
+    void OnTriggerEnter(const eng::Contact& contact) override;
+    void OnCollisionEnter(const eng::Contact& contact) override;
+
+    // Unit direction of the launch (cosine and sine of the launch angle).
+    eng::Vec2 speed{250, 250};
+    // Where the shot is heading; zero whenever the bubble is not flying.
+    eng::Vec2 target{};
+    // Game time of the launch.
+    double startTime = 0;
+    // Fired: a launched bubble ignores further releases.
+    bool launched = false;
+    // Sits in the launch slot and may be fired; cleared by the hand-over after landing.
+    bool newBall = false;
+    // Stopped and searching for a cell.
+    bool findMesh = false;
+    // A free cell was chosen; the bubble jumps onto meshPos at the next physics step.
+    bool stopedBall = false;
+    // Position of the chosen cell; (-1000, -1000) until one is chosen.
+    eng::Vec2 meshPos{-1000, -1000};
+    // Where the bubble was made; the launch position at launch; the stop position when the search begins.
+    eng::Vec2 dropTarget{};
+    // The predicted target bubble handed over at launch.
+    eng::Ref<Ball> targetBall;
+    // The aim line predicted a side-wall bounce before targetBall.
+    bool touchTheBorder = false;
+    // The aim line (0-2) this shot follows: 0, or 1 and 2 for the extra shots of a TRIPLE bubble.
+    int num = 0;
+    // Aim point minus launch position, and the cosine and sine of its angle.
+    float mTouchOffsetX = 0, mTouchOffsetY = 0;
+    float xOffset = 0, yOffset = 0;
+    // Position at launch.
+    eng::Vec2 startPos{};
+    // A push-back nudge of this bubble is running.
+    bool animStarted = false;
+    // Copies of the session's field borders and pause flag, taken when the bubble is made.
+    float bottomBorder = -6.5f;
+    float leftBorder = -3.6f;
+    float rightBorder = 3.6f;
+    bool isPaused = false;
+    // The pet picture shown while a freed pet flies to the goal icon (optional).
+    eng::Ref<eng::Object> cubGui;
+
+    // Launches this bubble towards `worldPos`, or towards the centre of `targetBall_` when one is given and
+    // no wall bounce comes first. `loseMove` spends one move. Sets the session to BlockedGame (outside
+    // WinProccess) and makes this bubble the shot of the turn.
+    void StartBall(eng::Vec2 worldPos, Ball* targetBall_ = nullptr, bool touchTheBorder_ = false,
+                   bool loseMove = false);
+    // Ends the flight; with `pulltoMesh` the cell search starts. `otherBall` is the touched bubble, if any.
+    void StopBall(bool pulltoMesh = false, eng::Object* otherBall = nullptr);
+    // The cell search and snap; `callback` runs at its very end (0.5 s after the hand-over).
+    eng::Routine pullToMesh(eng::Ref<eng::Object> otherBall, Callback callback);
+    // Judges one candidate object found by the search against the cell chosen so far; returns the choice.
+    // A free cell at least as high as the choice wins; a candidate that is not a cell destroys the shot.
+    Square* SetMesh(eng::Object* candidate, Square* chosen);
+    // The hand-over of a landed shot: matching, the power-ups around it, shells next to it.
+    void AfterStopBall();
+    // The landing rule of power-ups: this shot's own power-up, then (for a Simple shot) those of its
+    // neighbours; `callback` runs after each (at once when there is none).
+    void ExecutPowerupsAround(Callback callback);
+    // Opens the cell colliders ahead of the shot, five times a second while it flies.
+    eng::Routine DetectSquare(eng::Vec2 dir);
+    // The floor and side-wall rules, every physics step in flight.
+    void triggerEnter();
+    // Reflection at a side wall; homes on targetBall when a wall bounce was predicted.
+    void SwitchVelocity();
+    // Spreads the push-back wave from this bubble with impact point `newBallPos`, through the session's
+    // animTable (at most 50 bubbles).
+    void PlayHitAnim(eng::Vec2 newBallPos);
+    // Nudges this bubble (unless a nudge already runs) and spreads the wave on from it.
+    void PlayHitAnimCorStart(eng::Vec2 newBallPos, float force);
+    // The nudge: out from the impact point and back, over a few frames.
+    eng::Routine PlayHitAnimCor(eng::Vec2 newBallPos, float force);
+    // Pushes an unused bubble out after a win; it is destroyed (and scored) 0.6 s later.
+    void PushBallAFterWin();
+    eng::Routine WaitDestroy();
 
     // ---- helpers ----
     // The colour of the kind; Unbreakable when the bubble has no kind.

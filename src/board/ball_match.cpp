@@ -90,6 +90,7 @@ void Ball::checkNearestColor(Callback callback) {
         session->ComboCount(0);
     }
     if (session) session->dropingDown = false;
+    FindLight(this);
     if (!bursts || !session) {
         if (callback) callback();
         return;

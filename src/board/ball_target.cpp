@@ -26,6 +26,7 @@ void Ball::FlyToTarget() {
         Cub::heroColor = Color();
         if (const mainscript* session = mainscript::Instance.Get())
             engine().Instantiate(session->cubPrefab, start);
+        if (eng::Object* gui = cubGui.Get()) gui->SetActive(true);
     }
     const eng::Object* icon = engine().Find(kTargetIconName);
     if (!LevelData::CheckTargetComplete()) LevelData::AddTargetCount(1);

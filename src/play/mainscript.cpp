@@ -3,16 +3,43 @@
 #include "board/ball.h"
 #include "board/creator_ball.h"
 #include "board/level_data.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "play/game_event.h"
+#include "play/session_keys.h"
+#include "progress/init_script.h"
+#include "progress/inventory_links.h"
 
 eng::Ref<mainscript> mainscript::Instance;
 int mainscript::score = 0;
 
 namespace {
-constexpr const char* kOpenLevelKey = "OpenLevel";
 constexpr const char* kTopBorderName = "TopBorder";
+// The swap hint: shown while the session is Playing and more than this many moves are left.
+constexpr float kSwapMinMoves = 1;
+// The mixer parameter "soundVolume" with sound on and off, decibels.
+constexpr float kMixerOn = 1.0f;
+constexpr float kMixerOff = -80.0f;
+
+// The states in which a turn is played. The guard hands the turn back (Playing) only from these: a
+// state held by a banner, a menu, the resume wait or the end of the level is left as it is.
+bool IsPlayState(GameState state) {
+    return state == GameState::Playing || state == GameState::WaitForTarget2;
+}
+
+// Every `period` seconds for the controller's life: `arrows` is shown exactly when a swap is allowed.
+eng::Routine SwapHint(eng::Ref<mainscript> session) {
+    while (session) {
+        if (eng::Object* arrows = session->arrows.Get()) {
+            const bool allowed =
+                GameEvent::Status() == GameState::Playing && LevelData::LimitAmount() > kSwapMinMoves;
+            if (arrows->ActiveSelf() != allowed) arrows->SetActive(allowed);
+        }
+        co_await eng::Seconds(session->arrowWaitTime);
+    }
+}
 }  // namespace
 
 void mainscript::Awake() {
@@ -21,17 +48,36 @@ void mainscript::Awake() {
         return;
     }
     Instance = this;
-    const int stored = engine().store().GetInt(kOpenLevelKey, 1);
+    InventoryLinks::ApplyScreenSettings();
+    if (!InitScript::Instance) object().Add<InitScript>();
+    eng::Store& store = engine().store();
+    const int stored = store.GetInt(session_keys::kOpenLevel, 1);
     currentLevel = stored == 0 ? 1 : stored;
+    animTable.clear();
+    // The stored "Sound" is the effects volume; the mixer follows it (on, or silent at -80 dB).
+    if (eng::AudioSystem* audio = engine().Get<eng::AudioSystem>();
+        audio && store.HasKey(session_keys::kSound)) {
+        const int sound = store.GetInt(session_keys::kSound);
+        audio->SetEffectsVolume(static_cast<float>(sound));
+        audio->SetMixerParameter(eng::AudioSystem::kSoundVolume, sound != 0 ? kMixerOn : kMixerOff);
+    }
+    StartRoutine(SwapHint(eng::Ref<mainscript>(this)));
+}
+
+void mainscript::OnEnable() {
+    if (Instance.Get() == this) SetupGameCamera();
 }
 
 void mainscript::Start() {
     if (Instance.Get() != this) return;
     Score(0);
     stars = 0;
+    noSound = engine().store().GetInt(session_keys::kNoSound) == 1;
     if (!TopBorder) TopBorder = engine().Find(kTopBorderName);
     GameEvent::SetStatus(GameState::WaitForPopup);
     Ball::OnBallDestroyed.Add(this, &mainscript::BlockGame);
+    engine().store().SetInt(session_keys::kWon, 0);
+    engine().store().Save();
 }
 
 void mainscript::OnDestroy() {
@@ -40,7 +86,18 @@ void mainscript::OnDestroy() {
 }
 
 void mainscript::Update() {
-    UpdateStars();
+    if (Instance.Get() != this) return;
+    audioVolume = noSound ? 0.0f : 1.0f;
+    if (const eng::Input* input = engine().Get<eng::Input>(); input && input->KeyDown(eng::Key::Escape)) {
+        engine().Quit();
+        return;
+    }
+    if (dropDownTime != 0 && engine().clock().Time() > dropDownTime) {
+        dropDownTime = 0;
+        if (creatorBall* board = creatorBall::Instance.Get()) board->StartRoutine(board->getBallsForMesh());
+    }
+    CheckEndOfLevel();
+    UpdateProgress();
 }
 
 void mainscript::UpdateStars() {
@@ -50,10 +107,6 @@ void mainscript::UpdateStars() {
             stars = i + 1;
             break;
         }
-}
-
-void mainscript::ComboCount(int value) {
-    _ComboCount = value;
 }
 
 void mainscript::BlockGame(ItemColor) {
@@ -80,7 +133,9 @@ eng::Routine mainscript::GameBlocker() {
         co_await eng::NextFrame();
     }
     blockCheckStarted = false;
-    GameEvent::SetStatus(GameState::Playing);
+    // A guard started by the opening field move, or by a bubble bursting after the level has ended,
+    // must not put the session into play over the pre-play banner or an ended level.
+    if (IsPlayState(GameEvent::Status())) GameEvent::SetStatus(GameState::Playing);
     destroyingBalls.Clear();
     block = false;
 }

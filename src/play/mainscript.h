@@ -16,8 +16,8 @@
 
 #include "board/ball_list.h"
 #include "core/item_enums.h"
-#include "engine/core/component.h"
 #include "engine/base/math.h"
+#include "engine/core/component.h"
 #include "engine/core/handle.h"
 
 namespace eng {
@@ -89,6 +89,44 @@ public:
     // Template of the freed pet character.
     std::string cubPrefab = "cub_character";
 
+    // ---- SESSION: the session's frame, sound, camera and swap hint (mainscript_session.cpp) ----
+    void OnEnable() override;
+    // Sound muted for this session (the stored "noSound" is 1); the controller's own volume follows it.
+    bool noSound = false;
+    float audioVolume = 1.0f;
+    // The three star pictures of the progress bar; star i is shown once the score reaches its threshold.
+    eng::Ref<eng::Object> starsObject[3];
+    // The swap hint beside the launcher, shown while a swap is allowed; checked every arrowWaitTime s.
+    eng::Ref<eng::Object> arrows;
+    float arrowWaitTime = 0.1f;
+    // Set up with the scene; no rule changes it.
+    bool gameOver = false;
+    // Kept for other components; no session rule reads it.
+    int TargetCounter1() const { return TargetCounter; }
+    void TargetCounter1(int value) { TargetCounter = value; }
+    int TargetCounter = 0;
+    // The end-of-level check of every frame: a complete goal in Playing or BlockedGame wins at once;
+    // otherwise, between turns (Playing, no guard, no shot) with no move left, the level is out of moves.
+    void CheckEndOfLevel();
+    // Raises stars (never lowers them), shows the star pictures and feeds the progress bar score / star3.
+    void UpdateProgress();
+    // Sizes the main camera for the screen (GameCameraSize); nothing without a camera.
+    void SetupGameCamera();
+    // The camera's orthographic size for a screen: r = height / width rounded to two decimals; 9 r / 1.78
+    // when r < 1.35, else 7.5 r / 1.78. A screen without a size gives the size for r = 1.78 (7.5).
+    static float GameCameraSize(float screenWidth, float screenHeight);
+    // Without `dowhile`: waits `sec` seconds, then runs `callback`. With it: runs `callback` at once and
+    // ends `sec` seconds later. An empty callback is skipped.
+    eng::Routine ExtraTimer(float sec, bool dowhile, Callback callback);
+    // Does nothing.
+    void playPop() {}
+
+    // ---- SCORE: the floating score text (shown by Ball::PopupScore, src/board/ball_score.cpp) ----
+    // Show a floating text over every bubble that scores (a scene setting; the score grows either way).
+    bool isPopupScoreEnabled = false;
+    // Template of the floating text: an object with a TextRenderer among its children.
+    std::string popupScore = "popup_score";
+
     // ---- the shot (mainscript_shot.cpp) ----
     // The last shot that stopped, and where it stopped.
     eng::Ref<Ball> latestLaunchedBall;
@@ -124,6 +162,28 @@ public:
     eng::Vec2 collidingPoints[3] = {};
     // The predicted top cell (only line 0's entry is used by the shot).
     eng::Ref<Square> reverseMesh[3];
+
+    // ---- POWER: the power-up effects (mainscript_power.cpp, mainscript_blast.cpp, mainscript_grow.cpp,
+    //      mainscript_line.cpp, mainscript_wash.cpp) ----
+    // Template of the FIRE and TRIPLE blast visual.
+    std::string fireEffect = "fire_effect";
+    // Gives the bubble held by the launch slot the power-up `p` (nothing when the slot is empty).
+    void SetPower(Powerups p);
+    // Starts the blast of `radius` rings around `thisBall` (DestroyAroundCor); `callback` runs when the
+    // bubbles reached have burst.
+    void DestroyAround(Ball* thisBall, int radius, Callback callback);
+    eng::Routine DestroyAroundCor(eng::Ref<Ball> thisBall, int radius, Callback callback);
+    // Starts the growth from `thisBall` up its column (GrowEffect); `callback` runs at its end.
+    void GrowEffectPub(Ball* thisBall, Callback callback);
+    eng::Routine GrowEffect(eng::Ref<Ball> thisBall, Callback callback);
+    // `ball` first, then every other board bubble of its row from left to right; empty for nullptr.
+    std::vector<eng::Ref<Ball>> GetLine(Ball* ball);
+    // Clears the row of `ball`: with `waterEffect` through the wash, otherwise through the burst sequence
+    // (one more combo). `callback` runs when it is over (at once for nullptr or a bubble without a cell).
+    void DestroyLine(Ball* ball, bool waterEffect, Callback callback);
+    // The wash of `cells` running outwards from `ball`; bursts everything in them except the power of
+    // other WATER bubbles. Destroys the last launched shot.
+    eng::Routine WaterEffectCor(eng::Ref<Ball> ball, std::vector<eng::Ref<Square>> cells, Callback callback);
 
     // ---- board operations (mainscript_board.cpp) ----
     // connectNearBalls on every board bubble (tag "Ball", layer "Ball"); they are kept in fixedBalls.

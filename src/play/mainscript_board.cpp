@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "play/mainscript.h"
+#include "play/power_sounds.h"
 
 namespace {
 // A group larger than this may earn the praise banner, with a chance of 4 in 10 per burst.
@@ -66,7 +67,12 @@ void mainscript::FallBalls(const BallList& b) {
 
 void mainscript::DestroySingle(eng::Object* obj, float) {
     bounceCounter = 0;
-    if (Ball* ball = Ball::Of(obj)) ball->destroy();
+    Ball* ball = Ball::Of(obj);
+    if (ball && obj->Tag() == "light") {
+        power_sounds::Play(engine(), power_sounds::kSpark);
+        DestroyLine(ball, false, {});
+    }
+    if (ball) ball->destroy();
 }
 
 bool mainscript::findInArray(const BallList& list, const Ball* ball) {

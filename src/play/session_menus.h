@@ -1,0 +1,41 @@
+#pragma once
+// SessionMenus: the screens the play session opens. The session and its menu router reach the screens
+// of the current scene only through this interface, so the plain result panel of the game scene and
+// the full menus that replace it later are interchangeable. A component implements it and is found in
+// the scene with Find; every screen defaults to doing nothing.
+
+#include "core/session_enums.h"
+
+namespace eng {
+class Engine;
+}
+
+class SessionMenus {
+public:
+    virtual ~SessionMenus() = default;
+
+    // The pre-play menu of a level chosen on the map (PlayMenu).
+    virtual void ShowPlayMenu() {}
+    // The banner before play starts (PrePlayBanner); it sets WaitAfterClose when it is done.
+    virtual void ShowPrePlayBanner() {}
+    // The continue offer when the moves are used up (PreFailed).
+    virtual void ShowPreFailed() {}
+    // The failed screen (GameOver).
+    virtual void ShowFailed() {}
+    // The pause menu (Pause).
+    virtual void ShowPause() {}
+    // The win screen (WinMenu).
+    virtual void ShowWin() {}
+    // The tutorial tip of the level.
+    virtual void ShowTutorial() {}
+    // The congratulations screen after the last level of the map.
+    virtual void ShowCongratulations() {}
+    // Shows or hides the level-cleared banner of the win sequence.
+    virtual void ShowLevelCleared(bool) {}
+
+    // Opens the screen that belongs to `state` (see the router); nothing for other states.
+    void OpenFor(GameState state);
+
+    // The first active component implementing SessionMenus in the engine's scenes, or nullptr.
+    static SessionMenus* Find(eng::Engine& engine);
+};

@@ -1,0 +1,34 @@
+// The scene "game": the board, the launcher, the aim line and the session around them.
+
+#include "engine/core/engine.h"
+#include "play/session_menu_router.h"
+#include "scenes/game_aim.h"
+#include "scenes/game_board.h"
+#include "scenes/game_effects.h"
+#include "scenes/game_launcher.h"
+#include "scenes/game_parts.h"
+#include "scenes/game_powerups.h"
+
+namespace game_scene {
+
+void BuildSession(eng::Engine& engine, eng::Scene&) {
+    BuildBackdropAndTopBar(engine);
+    BuildLauncherDressing(engine);
+    BuildMenus(engine);
+    engine.CreateObject("MenuRouter")->Add<SessionMenuRouter>();
+}
+
+void BuildGameScene(eng::Engine& engine, eng::Scene& scene) {
+    game_board::BuildBoard(engine, scene);
+    game_launcher::BuildLauncher(engine, scene);
+    game_aim::BuildAimLine(engine, scene);
+    game_powerups::BuildPowerups(engine, scene);
+    BuildSession(engine, scene);
+    game_effects::BuildScoreEffects(engine, scene);
+}
+
+void RegisterGameScene(eng::Engine& engine) {
+    engine.RegisterScene("game", BuildGameScene);
+}
+
+}  // namespace game_scene

@@ -1,0 +1,145 @@
+// The scene "game": the canvas "Canvas" with the pre-play banner, the "OutOfMoves" and level-cleared
+// banners and the plain result panel, and the object "Menus" that opens them (ResultPanel).
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/clip_builder.h"
+#include "engine/anim/stock_clips.h"
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "play/pre_play_banner.h"
+#include "play/result_panel.h"
+#include "scenes/game_parts.h"
+
+namespace game_scene {
+namespace {
+
+constexpr int kCanvasOrder = 10;
+// The banner's opening: the panel pops in, then stays until the event at kBannerOpenTime.
+constexpr float kBannerOpenTime = 1.5f;
+const eng::Color kInk = eng::Color::Hex(0x5A2A82);
+const eng::Color kGold = eng::Color::Hex(0xFFD84A);
+const eng::Color kGoldOutline = eng::Color::Hex(0x7A3A00);
+const eng::Color kRibbonOutline = eng::Color::Hex(0x7A1238);
+
+eng::Text* AddLabel(eng::Object* parent, const std::string& name, const std::string& text, float size,
+                    eng::Vec2 at, eng::Vec2 box, eng::Color colour) {
+    eng::Object* o = eng::CreateWidget(parent, name, eng::RectLayout::Fixed(box), at);
+    eng::Text* t = o->Add<eng::Text>(text, size, colour);
+    t->shrinkToFit = true;
+    return t;
+}
+
+// A full-screen dimmed layer that swallows presses, hidden until shown.
+eng::Object* MakeOverlay(eng::Object* canvas, const std::string& name) {
+    eng::Object* root = eng::CreateWidget(canvas, name, eng::RectLayout::Stretch());
+    root->Add<eng::Image>("dim");
+    root->SetActive(false);
+    return root;
+}
+
+// A ribbon banner across the middle of the screen with `text`, hidden until shown.
+void MakeRibbon(eng::Object* canvas, const std::string& name, const std::string& text) {
+    eng::Object* ribbon = eng::CreateWidget(canvas, name, eng::RectLayout::Fixed({640, 150}), {0, -80});
+    ribbon->Add<eng::Image>("ribbon");
+    AddLabel(ribbon, "Label", text, 64, {0, -8}, {460, 90}, eng::Color::White())->Outline(kRibbonOutline, 6);
+    eng::Animator* anim = ribbon->Add<eng::Animator>();
+    anim->AddClip(eng::PopIn(0.35f).Build());
+    ribbon->SetActive(false);
+}
+
+PrePlayBanner* MakeBanner(eng::Object* canvas) {
+    eng::Object* root = MakeOverlay(canvas, "PrePlayBanner");
+    eng::Button* tap = root->Add<eng::Button>();
+    tap->pressedScale = 1.0f;
+    tap->pressedTint = eng::Color::White();
+    eng::Object* panel = eng::CreateWidget(root, "Panel", eng::RectLayout::Fixed({580, 400}), {0, -60});
+    panel->Add<eng::Image>("panel");
+    eng::Object* ribbon = eng::CreateWidget(panel, "Ribbon", eng::RectLayout::Fixed({600, 140}), {0, -190});
+    ribbon->Add<eng::Image>("ribbon");
+    eng::Text* level = AddLabel(ribbon, "Level", "Level 1", 66, {0, -8}, {440, 90}, eng::Color::White());
+    level->Outline(kRibbonOutline, 6);
+    eng::Object* pet = eng::CreateWidget(panel, "Pet", eng::RectLayout::Fixed({130, 130}), {0, 10});
+    pet->Add<eng::Image>("cub_blue")->preserveAspect = true;
+    eng::Text* goal = AddLabel(panel, "Goal", "", 44, {0, 120}, {500, 70}, kInk);
+    AddLabel(panel, "Hint", "Tap to start", 28, {0, 175}, {400, 40}, eng::Color::Hex(0x9A7AB8));
+
+    eng::Animator* anim = root->Add<eng::Animator>();
+    anim->AddState("Open", eng::ClipBuilder("Open")
+                               .Path("Panel")
+                               .Scale(0.0f, 0.0f)
+                               .Scale(0.25f, 1.1f, eng::Interp::Smooth)
+                               .Scale(0.35f, 1.0f, eng::Interp::Smooth)
+                               .Length(kBannerOpenTime)
+                               .Event(kBannerOpenTime, PrePlayBanner::kOpenedEvent)
+                               .Share());
+    PrePlayBanner* banner = root->Add<PrePlayBanner>();
+    banner->levelLabel = level;
+    banner->goalLabel = goal;
+    banner->tapArea = tap;
+    return banner;
+}
+
+ResultPanel* MakeResultPanel(eng::Engine& engine, eng::Object* canvas) {
+    eng::Object* root = MakeOverlay(canvas, "ResultPanel");
+    eng::Object* panel = eng::CreateWidget(root, "Panel", eng::RectLayout::Fixed({600, 620}), {0, -40});
+    panel->Add<eng::Image>("panel");
+    eng::Object* ribbon = eng::CreateWidget(panel, "Ribbon", eng::RectLayout::Fixed({620, 145}), {0, -300});
+    ribbon->Add<eng::Image>("ribbon");
+    eng::Text* title = AddLabel(ribbon, "Title", "", 58, {0, -8}, {450, 90}, eng::Color::White());
+    title->Outline(kRibbonOutline, 6);
+
+    ResultPanel* result = engine.CreateObject("Menus")->Add<ResultPanel>();
+    const float starX[3] = {-150, 0, 150};
+    const float starY[3] = {-110, -140, -110};
+    const float starSize[3] = {130, 160, 130};
+    for (int i = 0; i < 3; ++i) {
+        const eng::Vec2 box{starSize[i], starSize[i]};
+        eng::Object* slot = eng::CreateWidget(panel, "StarSlot" + std::to_string(i + 1),
+                                              eng::RectLayout::Fixed(box), {starX[i], starY[i]});
+        slot->Add<eng::Image>("star_empty");
+        eng::Object* star = eng::CreateWidget(slot, "Star", eng::RectLayout::Stretch());
+        star->Add<eng::Image>("star");
+        star->Add<eng::Animator>()->AddClip(eng::PopIn(0.3f + 0.15f * static_cast<float>(i)).Build());
+        result->stars[i] = star;
+    }
+    eng::Text* score = AddLabel(panel, "Score", "", 54, {0, 30}, {480, 80}, kGold);
+    score->Outline(kGoldOutline, 5);
+
+    eng::Object* button = eng::CreateWidget(panel, "PlayAgain", eng::RectLayout::Fixed({340, 120}), {0, 185});
+    button->Add<eng::Image>("button_green");
+    eng::Button* press = button->Add<eng::Button>();
+    AddLabel(button, "Label", ResultPanel::kButtonText, 50, {0, -6}, {300, 80}, eng::Color::White())
+        ->Outline(eng::Color::Hex(0x1D5E12), 5);
+
+    root->Add<eng::Animator>()->AddState("Open", eng::ClipBuilder("Open")
+                                                     .Path("Panel")
+                                                     .Scale(0.0f, 0.0f)
+                                                     .Scale(0.25f, 1.1f, eng::Interp::Smooth)
+                                                     .Scale(0.35f, 1.0f, eng::Interp::Smooth)
+                                                     .Share());
+    result->panel = root;
+    result->title = title;
+    result->scoreLabel = score;
+    result->playAgain = press;
+    return result;
+}
+
+}  // namespace
+
+void BuildMenus(eng::Engine& engine) {
+    eng::Canvas* canvas = eng::CreateCanvas(engine, "Canvas", kCanvasOrder);
+    eng::Object* root = &canvas->object();
+    MakeRibbon(root, "OutOfMoves", "Out of moves!");
+    MakeRibbon(root, "LevelCleared", "Level cleared!");
+    PrePlayBanner* banner = MakeBanner(root);
+    ResultPanel* result = MakeResultPanel(engine, root);
+    result->banner = banner;
+    result->levelCleared = root->Find("LevelCleared");
+}
+
+}  // namespace game_scene

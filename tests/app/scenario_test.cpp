@@ -1,0 +1,80 @@
+// Whole-game scenarios: the headless tool itself (a separate process, as a player of scripts would run it)
+// plays committed or freshly written scripts, and the stored results are checked in its state dump.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Runs pomelia-sim with `args` (no shell involved) and returns its exit code, or -1.
+int Sim(std::vector<std::string> args) {
+    args.insert(args.begin(), POMELIA_SIM_PATH);
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+class Scenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base_ = std::filesystem::temp_directory_path() /
+                ("pomelia-scenario-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(base_);
+        std::filesystem::create_directories(base_);
+    }
+    void TearDown() override { std::filesystem::remove_all(base_); }
+    std::string Path(const std::string& name) const { return (base_ / name).string(); }
+    nlohmann::json ReadDump(const std::string& path) const {
+        std::ifstream in(path);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    std::filesystem::path base_;
+};
+
+TEST_F(Scenario, Level2IsWonByItsScriptAndTheStarsAreStored) {
+    ASSERT_EQ(Sim({"run", "--level", "2", "--seed", "1", "--data-dir", Path("data"), "--input",
+                   std::string(POMELIA_SCENARIOS) + "/level2_win.txt", "--now", "2026-06-15T12:00:00",
+                   "--dump-state", Path("dump.json"), "--max-seconds", "300"}),
+              0);
+    auto j = ReadDump(Path("dump.json"));
+    ASSERT_FALSE(j.is_discarded());
+    EXPECT_EQ(j["status"], "WinMenu");
+    EXPECT_EQ(j["target"]["count"], j["target"]["total"]);
+    int stars = j["stars"];
+    EXPECT_GE(stars, 1);
+    EXPECT_EQ(j["prefs"]["Level.002.StarsCount"], stars) << "the win stores the stars";
+    EXPECT_EQ(j["prefs"]["Score2"], j["score"]);
+    EXPECT_EQ(j["prefs"]["Won"], 1);
+}
+
+TEST_F(Scenario, BotScriptReplaysToTheSameEnd) {
+    ASSERT_EQ(Sim({"bot", "--level", "3", "--seed", "7", "--out", Path("bot.txt")}), 0);
+    std::ifstream s(Path("bot.txt"));
+    std::string text((std::istreambuf_iterator<char>(s)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("shoot "), std::string::npos);
+    ASSERT_EQ(Sim({"run", "--level", "3", "--seed", "7", "--input", Path("bot.txt"), "--now",
+                   "2026-06-15T12:00:00", "--dump-state", Path("dump.json")}),
+              0)
+        << "the script ends with an until of the state the bot reached";
+    auto j = ReadDump(Path("dump.json"));
+    ASSERT_FALSE(j.is_discarded());
+    EXPECT_TRUE(j["status"] == "WinMenu" || j["status"] == "PreFailed" || j["status"] == "GameOver");
+}
+
+}  // namespace

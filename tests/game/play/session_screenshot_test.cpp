@@ -1,0 +1,97 @@
+// The session's screens drawn off-screen: the result panel and its button are where the pointer hits
+// them. Set POMELIA_SESSION_SHOT_DIR to keep the pictures.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "board/level_data.h"
+#include "core/level_editor_base.h"
+#include "engine/render/renderer.h"
+#include "engine/render/software_backend.h"
+#include "engine/store/store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "play/boost_variables.h"
+#include "play/game_event.h"
+#include "play/mainscript.h"
+#include "play/result_panel.h"
+#include "scenes/game_app.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class SessionScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BoostVariables::ResetBoosts();
+        LevelEditorBase::Destroy();
+        ASSERT_FALSE(LevelEditorBase::Create().items.empty());
+        LevelData::Reset();
+        pomelia::AppOptions o;
+        o.manualClock = true;
+        o.target = pomelia::RenderTarget::Offscreen;
+        o.audio = false;
+        o.seed = 3;
+        engine_ = pomelia::CreateGameEngine(o);
+        engine_->store().SetInt("OpenLevel", 1);
+        ASSERT_TRUE(engine_->LoadScene("game"));
+        for (int i = 0; i < 600 && GameEvent::Status() != GameState::Playing; ++i) Frames(1);
+        ASSERT_EQ(GameEvent::Status(), GameState::Playing);
+    }
+    void TearDown() override {
+        engine_.reset();
+        BoostVariables::ResetBoosts();
+        LevelData::Reset();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine_->Frame(kFrame);
+    }
+    eng::SoftwareBackend& Pixels() {
+        return *engine_->Get<eng::Renderer>()->BackendAs<eng::SoftwareBackend>();
+    }
+    void Keep(const std::string& name) {
+        if (const char* dir = std::getenv("POMELIA_SESSION_SHOT_DIR"))
+            EXPECT_TRUE(Pixels().SavePng(std::string(dir) + "/" + name));
+    }
+    // The drawn colour at the centre of the result panel's button.
+    eng::Rgba ButtonCentre() {
+        ResultPanel* panel = engine_->FindComponent<ResultPanel>();
+        const eng::Rect r = panel->playAgain->object().Get<eng::RectTransform>()->ScreenRect();
+        return Pixels().ReadPixel(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h * 0.25f));
+    }
+
+    std::unique_ptr<eng::Engine> engine_;
+};
+
+TEST_F(SessionScreenshot, TheLossPanelDrawsItsGreenButton) {
+    Keep("session_play.png");
+    LevelData::LimitAmount(0);
+    for (int i = 0; i < 150 && GameEvent::Status() != GameState::PreFailed; ++i) Frames(1);
+    ASSERT_EQ(GameEvent::Status(), GameState::PreFailed);
+    Frames(40);
+    Keep("session_lost.png");
+    const eng::Rgba c = ButtonCentre();
+    EXPECT_GT(c.g, c.r + 40) << "the button art is green";
+    EXPECT_GT(c.g, c.b + 40);
+}
+
+TEST_F(SessionScreenshot, TheWinPanelDrawsItsButtonAfterTheWinSequence) {
+    mainscript::Score(LevelData::star2);
+    LevelData::AddTargetCount(LevelData::GetTotalTargetCount());
+    LevelData::LimitAmount(3);
+    Frames(60);
+    ASSERT_EQ(GameEvent::Status(), GameState::WinProccess);
+    Keep("session_winning.png");
+    for (int i = 0; i < 1200 && GameEvent::Status() != GameState::WinMenu; ++i) Frames(1);
+    ASSERT_EQ(GameEvent::Status(), GameState::WinMenu);
+    Frames(60);
+    Keep("session_won.png");
+    const eng::Rgba c = ButtonCentre();
+    EXPECT_GT(c.g, c.r + 40) << "the button art is green";
+}
+
+}  // namespace
