@@ -36,9 +36,11 @@ constexpr int kButtonsCanvasOrder = 12;
 constexpr int kPopupCanvasOrder = 40;
 constexpr int kLightningOrder = 130;
 
-// The boost buttons along the bottom, and the lamps in a column right of the launcher (world units).
-constexpr float kBoostY = -7.85f;
-constexpr float kBoostX[3] = {-0.95f, 0.3f, 1.55f};
+// The boost buttons in a column at the left edge beside the launcher (below the lowest release point, so
+// pressing them never aims), clear of the pots along the bottom; the lamps in a column right of the
+// launcher (world units).
+constexpr float kBoostX = -3.0f;
+constexpr float kBoostY[3] = {-3.9f, -5.05f, -6.2f};
 constexpr float kBoostSize = 1.05f;
 constexpr float kLampX = 3.42f;
 constexpr float kLampTopY = -4.55f;
@@ -65,8 +67,8 @@ eng::Text* AddLabel(eng::Object* parent, const std::string& name, const std::str
 }
 
 template <typename C>
-void MakeBoostButton(eng::Object* canvas, const char* name, BoostType kind, const char* icon, float x) {
-    eng::Object* o = WidgetAtWorld(canvas, name, {x, kBoostY}, kBoostSize);
+void MakeBoostButton(eng::Object* canvas, const char* name, BoostType kind, const char* icon, float y) {
+    eng::Object* o = WidgetAtWorld(canvas, name, {kBoostX, y}, kBoostSize);
     o->Add<eng::Image>("boost_button");
     eng::Button* button = o->Add<eng::Button>();
     eng::Object* picture = eng::CreateWidget(o, "Icon", eng::RectLayout::Stretch(18), {0, -3});
@@ -223,10 +225,10 @@ void BuildPowerups(eng::Engine& engine, eng::Scene&) {
 
     eng::Object* buttons = &eng::CreateCanvas(engine, "CanvasPowerups", kButtonsCanvasOrder)->object();
     MakeBoostButton<ExtraSwitchBallsBoostCounter>(buttons, "BoostExtra", BoostType::ExtraSwitchBallsBoost,
-                                                  "boost_extra", kBoostX[0]);
+                                                  "boost_extra", kBoostY[0]);
     MakeBoostButton<ColorBallBoostCounter>(buttons, "BoostColorBall", BoostType::ColorBallBoost,
-                                           "boost_colorball", kBoostX[1]);
-    MakeBoostButton<AimBoostCounter>(buttons, "BoostAim", BoostType::AimBoost, "boost_aim", kBoostX[2]);
+                                           "boost_colorball", kBoostY[1]);
+    MakeBoostButton<AimBoostCounter>(buttons, "BoostAim", BoostType::AimBoost, "boost_aim", kBoostY[2]);
     MakeLamp(engine, buttons, Powerups::FIRE, ItemColor::RED, "power_fire", 0);
     MakeLamp(engine, buttons, Powerups::GROW, ItemColor::GREEN, "power_grow", 1);
     MakeLamp(engine, buttons, Powerups::WATER, ItemColor::BLUE, "power_water", 2);

@@ -92,8 +92,9 @@ protected:
         return n;
     }
     void Keep(const std::string& name) {
-        if (const char* dir = std::getenv("POMELIA_POWER_SHOT_DIR"))
+        if (const char* dir = std::getenv("POMELIA_POWER_SHOT_DIR")) {
             EXPECT_TRUE(Pixels().SavePng(std::string(dir) + "/" + name));
+        }
     }
 
     std::unique_ptr<eng::Engine> engine_;

@@ -54,8 +54,9 @@ protected:
         return *engine_->Get<eng::Renderer>()->BackendAs<eng::SoftwareBackend>();
     }
     void Keep(const std::string& name) {
-        if (const char* dir = std::getenv("POMELIA_SESSION_SHOT_DIR"))
+        if (const char* dir = std::getenv("POMELIA_SESSION_SHOT_DIR")) {
             EXPECT_TRUE(Pixels().SavePng(std::string(dir) + "/" + name));
+        }
     }
     // The drawn colour at the centre of the result panel's button.
     eng::Rgba ButtonCentre() {
