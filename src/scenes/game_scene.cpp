@@ -8,6 +8,7 @@
 #include "scenes/game_launcher.h"
 #include "scenes/game_parts.h"
 #include "scenes/game_powerups.h"
+#include "scenes/game_wallet.h"
 
 namespace game_scene {
 
@@ -25,6 +26,7 @@ void BuildGameScene(eng::Engine& engine, eng::Scene& scene) {
     game_powerups::BuildPowerups(engine, scene);
     BuildSession(engine, scene);
     game_effects::BuildScoreEffects(engine, scene);
+    game_wallet::BuildWallet(engine);
 }
 
 void RegisterGameScene(eng::Engine& engine) {

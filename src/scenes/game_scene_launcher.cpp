@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "play/button_my.h"
 #include "play/char_anim.h"
 #include "play/mainscript.h"
 #include "scenes/game_board.h"
@@ -78,6 +79,7 @@ void BuildLauncherDressing(eng::Engine& engine) {
     change->SetLayer(kUiLayer);
     change->Add<eng::SpriteRenderer>("swap_ring", eng::Vec2{kChangeRing, kChangeRing}, kRingOrder);
     change->Add<eng::CircleCollider>(kChangeRadius)->SetTrigger(true);
+    change->Add<ButtonMy>();
 
     eng::Object* arrows = engine.CreateObject("arrows");
     arrows->SetPosition(kHintAt);

@@ -41,9 +41,9 @@ TEST_F(ShotFieldTest, AShotAboveTheFieldStopsWhenABubbleIsBelowItAndIsDestroyedO
     }
     Reload();
     BuildShot(LevelText("0 0 0 0 0 0 0 0 0 0 0\n"));
-    Ball* shot = ShotAt({0, 10.5f});
+    eng::Ref<Ball> shot(ShotAt({0, 10.5f}));
     Frames(1);
-    EXPECT_TRUE(shot->Destroyed()) << "nothing left to land on";
+    EXPECT_TRUE(!shot || shot->Destroyed()) << "nothing left to land on: the shot is destroyed";
     EXPECT_EQ(GameEvent::Status(), GameState::Playing);
 }
 

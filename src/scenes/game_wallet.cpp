@@ -1,0 +1,65 @@
+#include "scenes/game_wallet.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "progress/inventory_counters.h"
+#include "progress/lifes_add_counter.h"
+#include "scenes/game_board.h"
+
+namespace game_wallet {
+namespace {
+
+constexpr int kCanvasOrder = 12;
+// Reference pixels per world unit, and the world y of the canvas top (the top of the screen).
+constexpr float kPixelsPerUnit = 1280.0f / (2 * game_board::kCameraSize);
+constexpr float kScreenTop = game_board::kCameraY + game_board::kCameraSize;
+// The chips sit just below the lowest point a shot can be aimed at, so touching them never aims.
+constexpr float kChipY = -2.95f;
+constexpr float kLivesX = -2.75f, kGemsX = 2.85f;
+constexpr eng::Vec2 kLivesChip{230, 62}, kGemsChip{150, 62};
+
+eng::Object* Chip(eng::Object* canvas, const char* name, float worldX, eng::Vec2 size) {
+    eng::Object* chip = eng::CreateWidget(canvas, name, eng::RectLayout::Fixed(size, {0.5f, 0}),
+                                          {worldX * kPixelsPerUnit, (kScreenTop - kChipY) * kPixelsPerUnit});
+    chip->Add<eng::Image>("ui_chip", eng::Color{1, 1, 1, 0.9f})->Sliced(0.48f, 30);
+    return chip;
+}
+
+eng::Text* Label(eng::Object* parent, const char* name, eng::Vec2 size, eng::Vec2 at, float fontSize) {
+    eng::Object* o = eng::CreateWidget(parent, name, eng::RectLayout::Fixed(size, {0, 0.5f}, {0, 0.5f}), at);
+    auto* t = o->Add<eng::Text>("", fontSize);
+    t->style.align = eng::HAlign::Left;
+    t->style.outlineColor = eng::Color::Hex(0x2A0F4A);
+    t->style.outlineWidth = 3;
+    t->shrinkToFit = true;
+    return t;
+}
+
+void Icon(eng::Object* parent, const char* art, float x) {
+    eng::Object* o =
+        eng::CreateWidget(parent, "Icon", eng::RectLayout::Fixed({52, 52}, {0, 0.5f}, {0, 0.5f}), {x, 0});
+    o->Add<eng::Image>(art)->preserveAspect = true;
+}
+
+}  // namespace
+
+void BuildWallet(eng::Engine& engine) {
+    eng::Object* canvas = &eng::CreateCanvas(engine, "CanvasWallet", kCanvasOrder)->object();
+
+    eng::Object* lives = Chip(canvas, "Lives", kLivesX, kLivesChip);
+    Icon(lives, "heart", 6);
+    auto* count = lives->Add<LifesCounter>();
+    count->label.txt = Label(lives, "Count", {40, 50}, {62, 0}, 36);
+    auto* clock = lives->Add<LIFESAddCounter>();
+    clock->label.txt = Label(lives, "Clock", {118, 50}, {104, 0}, 28);
+
+    eng::Object* gems = Chip(canvas, "Gems", kGemsX, kGemsChip);
+    Icon(gems, "gem", 6);
+    gems->Add<GemsCounter>()->label.txt = Label(gems, "Count", {80, 50}, {64, 0}, 36);
+}
+
+}  // namespace game_wallet
