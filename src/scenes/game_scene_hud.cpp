@@ -5,6 +5,8 @@
 #include <string>
 
 #include "board/level_data.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clip_builder.h"
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -40,6 +42,26 @@ constexpr int kBarItemOrder = 205;
 const eng::Color kCaption = eng::Color::Hex(0xD9CCFF);
 const eng::Color kNumber = eng::Color::White();
 const eng::Color kNumberOutline = eng::Color::Hex(0x2A1160);
+
+// The moves label's warning: with few moves left it beats twice, turns red and stays red.
+eng::Animator* AddMovesWarning(eng::Object* moves) {
+    const eng::Color kWarn = eng::Color::Hex(0xFF4A4A);
+    auto* anim = moves->Add<eng::Animator>();
+    anim->AddState("Idle", eng::ClipBuilder("Idle").Length(0.1f).Tint(0, kNumber).Share());
+    anim->AddState("Warning", eng::ClipBuilder("Warning")
+                                  .Length(1.2f)
+                                  .Scale(0, 1.0f)
+                                  .Scale(0.3f, 1.3f, eng::Interp::Smooth)
+                                  .Scale(0.6f, 1.0f, eng::Interp::Smooth)
+                                  .Scale(0.9f, 1.3f, eng::Interp::Smooth)
+                                  .Scale(1.2f, 1.0f, eng::Interp::Smooth)
+                                  .Tint(0, kNumber)
+                                  .Tint(0.3f, kWarn)
+                                  .Share());
+    anim->AddState("Low", eng::ClipBuilder("Low").Length(0.1f).Tint(0, kWarn).Share());
+    anim->AddTransition(eng::TransitionDef("Warning", "Low").ExitTime());
+    return anim;
+}
 
 eng::TextRenderer* AddText(eng::Object* o, float size, eng::Color colour, float outline) {
     eng::TextRenderer* text = o->Add<eng::TextRenderer>("", size);
@@ -97,6 +119,7 @@ void BuildBackdropAndTopBar(eng::Engine& engine) {
     movesCounter->label.worldTxt = AddText(moves, 0.62f, kNumber, 0.06f);
     movesCounter->movesLeft = [] { return LevelData::LimitAmount(); };
     movesCounter->isPlaying = [] { return GameEvent::Status() == GameState::Playing; };
+    movesCounter->anim = AddMovesWarning(moves);
 
     eng::Object* scoreText = engine.CreateObject("Score", bar);
     scoreText->SetPosition(kScoreAt);
