@@ -1,5 +1,7 @@
 #include "play/mainscript.h"
 
+#include "board/square.h"
+
 #include "board/ball.h"
 #include "board/creator_ball.h"
 #include "board/level_data.h"
@@ -54,6 +56,10 @@ void mainscript::Awake() {
     const int stored = store.GetInt(session_keys::kOpenLevel, 1);
     currentLevel = stored == 0 ? 1 : stored;
     animTable.clear();
+    // Colours in play and the launcher's hold belong to one session: left over from the previous level
+    // they would deal that level's colours (or keep the launcher waiting) at the start of this one.
+    colorsDict.clear();
+    Square::waitForAnim = false;
     // The stored "Sound" is the effects volume; the mixer follows it (on, or silent at -80 dB).
     if (eng::AudioSystem* audio = engine().Get<eng::AudioSystem>();
         audio && store.HasKey(session_keys::kSound)) {
