@@ -3,6 +3,8 @@
 // folder to keep the pictures (aim_wall_short.png, aim_wall_long.png).
 #include <gtest/gtest.h>
 
+#include "game/play/offscreen_game_fixture.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -26,31 +28,11 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr int kPackagedLevel = 3;
 
-class AimScreenshot : public ::testing::Test {
+class AimScreenshot : public OffscreenGameTest {
 protected:
-    void SetUp() override {
-        BoostVariables::ResetBoosts();
-        LevelEditorBase::Destroy();
-        ASSERT_FALSE(LevelEditorBase::Create().items.empty());
-        LevelData::Reset();
-        pomelia::AppOptions o;
-        o.manualClock = true;
-        o.target = pomelia::RenderTarget::Offscreen;
-        o.audio = false;
-        o.seed = 7;
-        o.width = 720;
-        o.height = 1280;
-        engine_ = pomelia::CreateGameEngine(o);
-        engine_->store().SetInt("OpenLevel", kPackagedLevel);
-    }
-    void TearDown() override {
-        engine_.reset();
-        BoostVariables::ResetBoosts();
-        LevelData::Reset();
-    }
+    void SetUp() override { MakeEngine(kPackagedLevel, 7, 720, 1280); }
 
     // Loads the game scene and runs it until the pre-play banner has closed and play begins.
     void LoadGame() {
@@ -62,19 +44,10 @@ protected:
         ASSERT_NE(aim_, nullptr);
         ASSERT_TRUE(engine_->Find(Square::kLaunchSlot)->Get<Square>()->Busy()) << "no bubble to shoot";
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->Frame(kFrame);
-    }
     eng::Vec2 Screen() { return engine_->Get<eng::Renderer>()->ScreenSize(); }
-    eng::Vec2 ToScreen(eng::Vec2 world) {
-        return eng::Camera::Main(*engine_)->WorldToScreen(world, Screen());
-    }
     void Press(eng::Vec2 world) {
         engine_->Get<eng::Input>()->PushPointerDown(ToScreen(world));
         Frames(2);
-    }
-    eng::SoftwareBackend& Pixels() {
-        return *engine_->Get<eng::Renderer>()->BackendAs<eng::SoftwareBackend>();
     }
 
     // Whether some pixel within a dot's reach of the world point `at` has the line colour `c`.
@@ -90,13 +63,8 @@ protected:
             }
         return false;
     }
-    void Keep(const std::string& name) {
-        if (const char* dir = std::getenv("POMELIA_AIM_SHOT_DIR")) {
-            EXPECT_TRUE(Pixels().SavePng(std::string(dir) + "/" + name));
-        }
-    }
+    void Keep(const std::string& name) { OffscreenGameTest::Keep("POMELIA_AIM_SHOT_DIR", name); }
 
-    std::unique_ptr<eng::Engine> engine_;
     DrawLineOptimal* aim_ = nullptr;
 };
 

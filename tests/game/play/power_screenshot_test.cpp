@@ -3,6 +3,8 @@
 // to keep the pictures (power_blast.png, power_grow.png, power_wash.png).
 #include <gtest/gtest.h>
 
+#include "game/play/offscreen_game_fixture.h"
+
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -27,26 +29,14 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 // A packaged level that offers all four power-ups.
 constexpr int kPackagedLevel = 10;
 constexpr int kFire = 16, kGrow = 17, kWater = 18;
 
-class PowerScreenshot : public ::testing::Test {
+class PowerScreenshot : public OffscreenGameTest {
 protected:
     void SetUp() override {
-        BoostVariables::ResetBoosts();
-        InitScript::ResetState();
-        LevelEditorBase::Destroy();
-        ASSERT_FALSE(LevelEditorBase::Create().items.empty());
-        LevelData::Reset();
-        pomelia::AppOptions o;
-        o.manualClock = true;
-        o.target = pomelia::RenderTarget::Offscreen;
-        o.audio = false;
-        o.seed = 11;
-        engine_ = pomelia::CreateGameEngine(o);
-        engine_->store().SetInt("OpenLevel", kPackagedLevel);
+        MakeEngine(kPackagedLevel, 11);
         engine_->RegisterScene("power_shot", [](eng::Engine& e, eng::Scene& scene) {
             game_scene::BuildGameScene(e, scene);
             if (!e.Find("CanvasPowerups")) game_powerups::BuildPowerups(e, scene);
@@ -59,15 +49,6 @@ protected:
         GameEvent::SetStatus(GameState::Playing);
         Frames(1);
     }
-    void TearDown() override {
-        engine_.reset();
-        BoostVariables::ResetBoosts();
-        InitScript::ResetState();
-        LevelData::Reset();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->Frame(kFrame);
-    }
     // The bubble in cell (row, col) turned into catalogue kind `code`.
     Ball* MakeKind(int row, int col, int code) {
         Square* cell = creatorBall::Instance->GetSquare(row, col);
@@ -75,12 +56,6 @@ protected:
         if (!ball) return nullptr;
         ball->SetKind(LevelEditorBase::THIS->GetItem(code));
         return ball;
-    }
-    eng::SoftwareBackend& Pixels() {
-        return *engine_->Get<eng::Renderer>()->BackendAs<eng::SoftwareBackend>();
-    }
-    eng::Vec2 ToScreen(eng::Vec2 world) {
-        return eng::Camera::Main(*engine_)->WorldToScreen(world, engine_->Get<eng::Renderer>()->ScreenSize());
     }
     // Pixels within `reach` screen pixels of world point `at` that pass `test`.
     int PixelsNear(eng::Vec2 at, int reach, const std::function<bool(eng::Rgba)>& test) {
@@ -91,13 +66,7 @@ protected:
                 n += test(Pixels().ReadPixel(int(p.x) + dx, int(p.y) + dy));
         return n;
     }
-    void Keep(const std::string& name) {
-        if (const char* dir = std::getenv("POMELIA_POWER_SHOT_DIR")) {
-            EXPECT_TRUE(Pixels().SavePng(std::string(dir) + "/" + name));
-        }
-    }
-
-    std::unique_ptr<eng::Engine> engine_;
+    void Keep(const std::string& name) { OffscreenGameTest::Keep("POMELIA_POWER_SHOT_DIR", name); }
 };
 
 TEST_F(PowerScreenshot, TheEffectsShowWhileTheyRun) {

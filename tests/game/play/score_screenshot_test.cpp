@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/play/offscreen_game_fixture.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -27,24 +29,12 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr int kPackagedLevel = 1;
 
-class ScoreScreenshot : public ::testing::Test {
+class ScoreScreenshot : public OffscreenGameTest {
 protected:
     void SetUp() override {
-        BoostVariables::ResetBoosts();
-        LevelEditorBase::Destroy();
-        ASSERT_FALSE(LevelEditorBase::Create().items.empty());
-        LevelData::Reset();
-        mainscript::Score(0);
-        pomelia::AppOptions o;
-        o.manualClock = true;
-        o.target = pomelia::RenderTarget::Offscreen;
-        o.audio = false;
-        o.seed = 5;
-        engine_ = pomelia::CreateGameEngine(o);
-        engine_->store().SetInt("OpenLevel", kPackagedLevel);
+        MakeEngine(kPackagedLevel, 5);
         // The game scene with the score effects (added here only while the game scene lacks them).
         engine_->RegisterScene("score_shot", [](eng::Engine& e, eng::Scene& scene) {
             game_scene::BuildGameScene(e, scene);
@@ -54,20 +44,6 @@ protected:
         for (int i = 0; i < 900 && GameEvent::Status() != GameState::Playing; ++i) Frames(1);
         ASSERT_EQ(GameEvent::Status(), GameState::Playing);
         Frames(30);
-    }
-    void TearDown() override {
-        engine_.reset();
-        BoostVariables::ResetBoosts();
-        LevelData::Reset();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->Frame(kFrame);
-    }
-    eng::SoftwareBackend& Pixels() {
-        return *engine_->Get<eng::Renderer>()->BackendAs<eng::SoftwareBackend>();
-    }
-    eng::Vec2 ToScreen(eng::Vec2 world) {
-        return eng::Camera::Main(*engine_)->WorldToScreen(world, engine_->Get<eng::Renderer>()->ScreenSize());
     }
     // Whether a pixel within `reach` pixels of the world point `at` is close to `c`.
     bool ColourNear(eng::Vec2 at, eng::Color c, int reach) {
@@ -80,8 +56,6 @@ protected:
             }
         return false;
     }
-
-    std::unique_ptr<eng::Engine> engine_;
 };
 
 TEST_F(ScoreScreenshot, TheMiddleOfABigBurstShowsColouredPopsAndReadableTexts) {

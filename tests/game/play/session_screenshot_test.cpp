@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/play/offscreen_game_fixture.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -22,50 +24,21 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-class SessionScreenshot : public ::testing::Test {
+class SessionScreenshot : public OffscreenGameTest {
 protected:
     void SetUp() override {
-        BoostVariables::ResetBoosts();
-        LevelEditorBase::Destroy();
-        ASSERT_FALSE(LevelEditorBase::Create().items.empty());
-        LevelData::Reset();
-        pomelia::AppOptions o;
-        o.manualClock = true;
-        o.target = pomelia::RenderTarget::Offscreen;
-        o.audio = false;
-        o.seed = 3;
-        engine_ = pomelia::CreateGameEngine(o);
-        engine_->store().SetInt("OpenLevel", 1);
+        MakeEngine(1, 3);
         ASSERT_TRUE(engine_->LoadScene("game"));
         for (int i = 0; i < 600 && GameEvent::Status() != GameState::Playing; ++i) Frames(1);
         ASSERT_EQ(GameEvent::Status(), GameState::Playing);
     }
-    void TearDown() override {
-        engine_.reset();
-        BoostVariables::ResetBoosts();
-        LevelData::Reset();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->Frame(kFrame);
-    }
-    eng::SoftwareBackend& Pixels() {
-        return *engine_->Get<eng::Renderer>()->BackendAs<eng::SoftwareBackend>();
-    }
-    void Keep(const std::string& name) {
-        if (const char* dir = std::getenv("POMELIA_SESSION_SHOT_DIR")) {
-            EXPECT_TRUE(Pixels().SavePng(std::string(dir) + "/" + name));
-        }
-    }
+    void Keep(const std::string& name) { OffscreenGameTest::Keep("POMELIA_SESSION_SHOT_DIR", name); }
     // The drawn colour at the centre of the result panel's button.
     eng::Rgba ButtonCentre() {
         ResultPanel* panel = engine_->FindComponent<ResultPanel>();
         const eng::Rect r = panel->playAgain->object().Get<eng::RectTransform>()->ScreenRect();
         return Pixels().ReadPixel(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h * 0.25f));
     }
-
-    std::unique_ptr<eng::Engine> engine_;
 };
 
 TEST_F(SessionScreenshot, TheLossPanelDrawsItsGreenButton) {
