@@ -118,7 +118,11 @@ void BuildBackdropAndTopBar(eng::Engine& engine) {
     MovesCounter* movesCounter = moves->Add<MovesCounter>();
     movesCounter->label.worldTxt = AddText(moves, 0.62f, kNumber, 0.06f);
     movesCounter->movesLeft = [] { return LevelData::LimitAmount(); };
-    movesCounter->isPlaying = [] { return GameEvent::Status() == GameState::Playing; };
+    // Moves are spent at the launch, when the turn has already blocked the game: counting that turn as
+    // play lets the warning show when the moves run low, as it is meant to.
+    movesCounter->isPlaying = [] {
+        return GameEvent::Status() == GameState::Playing || GameEvent::Status() == GameState::BlockedGame;
+    };
     movesCounter->anim = AddMovesWarning(moves);
 
     eng::Object* scoreText = engine.CreateObject("Score", bar);
