@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
             "No window could be opened (is a display available?). pomelia-sim runs the game headless.");
         return 1;
     }
-    engine->LoadScene(engine->HasScene("startup") ? "startup" : "demo");
+    // Until the start-up scene and the map exist, the game opens straight on the level stored as "OpenLevel".
+    engine->LoadScene(engine->HasScene("startup") ? "startup" : "game");
 
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
