@@ -19,6 +19,10 @@ public:
     // "MainCamera", else the first active, enabled camera in creation order; nullptr when there is none.
     static Camera* Main(Engine& engine);
 
+    // Enabled cameras are listed so that Main does not search the scene every frame.
+    void OnEnable() override;
+    void OnDisable() override;
+
     // The view for a screen of `screen` pixels: centred on the object's position, letterboxed.
     View ViewFor(Vec2 screen) const;
     // Screen pixel (origin top-left, y down) → world point, for a screen of `screen` pixels.
