@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/timer.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_catalogue.h"
 #include "engine/base/log.h"
@@ -63,6 +64,10 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
 
     eng::UiSystem::Install(*engine);
+    // The play-statistics clock lives for the whole run, across scene loads.
+    eng::Object* timer = engine->CreateObject("Timer");
+    timer->Add<Timer>();
+    engine->KeepAcrossLoads(timer);
     RegisterScenes(*engine);
     return engine;
 }
