@@ -89,6 +89,9 @@ TTF_Font* TextCache::Font(FontFace face, int pixels, int outline) {
 Vec2 TextCache::Measure(std::string_view text, const TextStyle& style) {
     if (text.empty()) return {};
     int px = Pixels(style.size), outline = OutlinePixels(style.outlineWidth);
+    std::string key = fmt::format("{}|{}|{}|", static_cast<int>(style.face), px, outline);
+    key.append(text);
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
     TTF_Font* font = Font(style.face, px, 0);
     if (!font) return {};
     auto lines = SplitLines(text);
@@ -99,7 +102,10 @@ Vec2 TextCache::Measure(std::string_view text, const TextStyle& style) {
             width = std::max(width, w);
     }
     int height = TTF_FontLineSkip(font) * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
-    return {static_cast<float>(width + 2 * outline), static_cast<float>(height + 2 * outline)};
+    Vec2 size{static_cast<float>(width + 2 * outline), static_cast<float>(height + 2 * outline)};
+    if (measured_.size() >= kMaxMeasured) measured_.clear();
+    measured_.emplace(std::move(key), size);
+    return size;
 }
 
 TexturePtr TextCache::Get(std::string_view text, const TextStyle& style) {

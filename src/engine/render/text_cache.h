@@ -58,6 +58,10 @@ private:
     bool fontErrorLogged_ = false;
     std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;  // (face, pixels, outline) → font
     std::unordered_map<std::string, Entry> entries_;
+    // Sizes already measured, by face, pixel size, outline and text: labels that shrink to fit measure
+    // themselves every frame. Cleared whole when it grows past kMaxMeasured.
+    static constexpr size_t kMaxMeasured = 1024;
+    std::unordered_map<std::string, Vec2> measured_;
     uint64_t frame_ = 0;
     uint64_t renders_ = 0;
 };
