@@ -13,6 +13,7 @@ namespace eng {
 class Object;
 class Engine;
 class Collider;
+class Drawable;
 
 // What a contact hook is told about the other side of a contact.
 struct Contact {
@@ -54,6 +55,9 @@ public:
     virtual void OnApplicationQuit() {}
     // The object's layer changed (colliders re-filter themselves).
     virtual void OnLayerChanged() {}
+    // This component as something the renderer draws, or nullptr; lets the renderer find its drawables
+    // each frame without a type query per component.
+    virtual Drawable* AsDrawable() { return nullptr; }
 
     // ---- access ----
     Object& object() const { return *object_; }

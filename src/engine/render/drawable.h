@@ -29,6 +29,8 @@ public:
 
     // Draws this component for the current frame. Called only by the Renderer, in sorted order.
     virtual void Draw(RenderContext& ctx) = 0;
+
+    Drawable* AsDrawable() final { return this; }
 };
 
 }  // namespace eng

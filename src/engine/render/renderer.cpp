@@ -25,7 +25,7 @@ void Renderer::Collect(Engine& engine) {
         if (!o->ActiveInHierarchy()) continue;
         const auto& comps = o->Components();
         for (size_t i = 0; i < comps.size(); ++i) {
-            auto* d = dynamic_cast<Drawable*>(comps[i].get());
+            Drawable* d = comps[i]->AsDrawable();
             if (!d || !d->visible || !d->Enabled() || !d->Alive()) continue;
             (d->space == DrawSpace::World ? world_ : screen_).push_back({d, o->Id(), i});
         }
