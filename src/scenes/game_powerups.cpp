@@ -23,15 +23,13 @@
 #include "progress/menus/boost_shop.h"
 #include "progress/menus/menu_manager.h"
 #include "progress/menus/purchased_menu.h"
+#include "scenes/canvas_at_world.h"
 #include "scenes/game_board.h"
 
 namespace game_powerups {
 namespace {
 
-// Reference pixels per world unit: the canvas matches the screen height, 1280 pixels for the camera's
-// 15 world units, so widgets can be placed by world position.
-constexpr float kPixelsPerUnit = 1280.0f / (2 * game_board::kCameraSize);
-constexpr float kScreenTop = game_board::kCameraY + game_board::kCameraSize;
+using game_canvas::kPixelsPerUnit;
 constexpr int kButtonsCanvasOrder = 12;
 constexpr int kPopupCanvasOrder = 40;
 constexpr int kLightningOrder = 130;
@@ -55,7 +53,7 @@ const eng::Color kOutline = eng::Color::Hex(0x0E2D5C);
 eng::Object* WidgetAtWorld(eng::Object* parent, const std::string& name, eng::Vec2 world, float worldSize) {
     const float px = worldSize * kPixelsPerUnit;
     return eng::CreateWidget(parent, name, eng::RectLayout::Fixed({px, px}, {0.5f, 0}),
-                             {world.x * kPixelsPerUnit, (kScreenTop - world.y) * kPixelsPerUnit});
+                             game_canvas::AtWorld(world));
 }
 
 eng::Text* AddLabel(eng::Object* parent, const std::string& name, const std::string& text, float size,

@@ -8,15 +8,12 @@
 #include "engine/ui/text.h"
 #include "progress/inventory_counters.h"
 #include "progress/lifes_add_counter.h"
-#include "scenes/game_board.h"
+#include "scenes/canvas_at_world.h"
 
 namespace game_wallet {
 namespace {
 
 constexpr int kCanvasOrder = 12;
-// Reference pixels per world unit, and the world y of the canvas top (the top of the screen).
-constexpr float kPixelsPerUnit = 1280.0f / (2 * game_board::kCameraSize);
-constexpr float kScreenTop = game_board::kCameraY + game_board::kCameraSize;
 // The chips sit just below the lowest point a shot can be aimed at, so touching them never aims.
 constexpr float kChipY = -2.95f;
 constexpr float kLivesX = -2.75f, kGemsX = 2.85f;
@@ -24,7 +21,7 @@ constexpr eng::Vec2 kLivesChip{230, 62}, kGemsChip{150, 62};
 
 eng::Object* Chip(eng::Object* canvas, const char* name, float worldX, eng::Vec2 size) {
     eng::Object* chip = eng::CreateWidget(canvas, name, eng::RectLayout::Fixed(size, {0.5f, 0}),
-                                          {worldX * kPixelsPerUnit, (kScreenTop - kChipY) * kPixelsPerUnit});
+                                          game_canvas::AtWorld({worldX, kChipY}));
     chip->Add<eng::Image>("ui_chip", eng::Color{1, 1, 1, 0.9f})->Sliced(0.48f, 30);
     return chip;
 }
