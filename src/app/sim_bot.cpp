@@ -22,6 +22,7 @@
 #include "play/game_event.h"
 #include "play/mainscript.h"
 #include "scenes/game_app.h"
+#include "scenes/session_dump.h"
 
 namespace pomelia {
 namespace {
@@ -57,16 +58,10 @@ Group GroupOf(Ball* start, ItemColor color) {
     return g;
 }
 
-bool OnBoard(const Ball* b) {
-    if (!b || b->falling || b->Destroyed() || b->NotSorting || !b->square) return false;
-    const std::string& slot = b->square->thisName;
-    return slot != "boxCatapult" && slot != "boxSecond" && slot != "boxFirst";
-}
-
 }  // namespace
 
 std::optional<eng::Vec2> BotAim(eng::Engine& engine) {
-    eng::Object* slotObj = engine.Find("boxCatapult");
+    eng::Object* slotObj = engine.Find(Square::kLaunchSlot);
     Square* slot = slotObj ? slotObj->Get<Square>() : nullptr;
     Ball* launch = slot ? slot->Busy() : nullptr;
     auto* physics = engine.Get<eng::PhysicsWorld>();
@@ -81,7 +76,7 @@ std::optional<eng::Vec2> BotAim(eng::Engine& engine) {
     eng::Vec2 best{from.x, from.y + 5};
     for (eng::Object* o : engine.FindWithTag("Ball")) {
         Ball* b = o->Get<Ball>();
-        if (!OnBoard(b) || b->Color() != color) continue;
+        if (!b || !IsBoardBubble(*b) || b->Color() != color) continue;
         eng::Vec2 to = o->Position();
         if (to.y <= lowest) continue;
         eng::Vec2 dir = (to - from).Normalized();

@@ -80,9 +80,6 @@ namespace game_board {
 void RegisterBoardTemplates(eng::Engine& engine) {
     engine.RegisterTemplate("ball_hd", MakeBall);
     engine.RegisterTemplate("cell", MakeCell);
-    engine.RegisterTemplate("pop_effect", [](eng::Engine& e, eng::Object* parent) {
-        return MakeBurst(e, parent, "PopEffect", 12, eng::Color::White());
-    });
     engine.RegisterTemplate("shell_break", [](eng::Engine& e, eng::Object* parent) {
         return MakeBurst(e, parent, "ShellBreak", 8, eng::Color::Hex(0xD8C7A8));
     });

@@ -25,7 +25,7 @@ constexpr float kCameraY = -1.0f;
 constexpr float kCameraSize = 7.5f;
 constexpr float kLauncherY = -5.6f;
 
-// Registers the templates of the board: "ball_hd" (a bubble), "cell", "pop_effect", "shell_break" and
+// Registers the templates of the board: "ball_hd" (a bubble), "cell", "shell_break" and
 // "cub_character". Registering again replaces them.
 void RegisterBoardTemplates(eng::Engine& engine);
 // Builds the board part of the game scene into `scene` (the scene being built). Adds the PhysicsWorld

@@ -50,6 +50,12 @@ nlohmann::json BubbleJson(const Ball& b) {
 
 }  // namespace
 
+bool IsBoardBubble(const Ball& b) {
+    if (b.falling || b.Destroyed() || b.NotSorting || b.setTarget || !b.square) return false;
+    const std::string& slot = b.square->thisName;
+    return slot != Square::kLaunchSlot && slot != Square::kNextSlot && slot != Square::kThirdSlot;
+}
+
 nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     nlohmann::json d;
     d["status"] = std::string(ToString(GameEvent::Status()));
@@ -63,16 +69,12 @@ nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     nlohmann::json board = nlohmann::json::array();
     for (eng::Object* o : engine.FindWithTag("Ball")) {
         const Ball* b = o->Get<Ball>();
-        if (!b || b->falling || b->Destroyed() || b->NotSorting || b->setTarget) continue;
-        if (!b->square || b->square->thisName == "boxCatapult" || b->square->thisName == "boxSecond" ||
-            b->square->thisName == "boxFirst")
-            continue;
-        board.push_back(BubbleJson(*b));
+        if (b && IsBoardBubble(*b)) board.push_back(BubbleJson(*b));
     }
     d["board"] = board;
 
     nlohmann::json launcher = nlohmann::json::object();
-    for (const char* slot : {"boxCatapult", "boxSecond", "boxFirst"}) {
+    for (const char* slot : {Square::kLaunchSlot, Square::kNextSlot, Square::kThirdSlot}) {
         eng::Object* so = engine.Find(slot);
         const Square* sq = so ? so->Get<Square>() : nullptr;
         const Ball* b = sq ? sq->Busy() : nullptr;

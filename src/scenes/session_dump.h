@@ -10,7 +10,12 @@ namespace eng {
 class Engine;
 }
 
+class Ball;
+
 namespace pomelia {
+
+// True for a bubble resting in a board cell: not falling, bursting, in flight or in a launcher slot.
+bool IsBoardBubble(const Ball& b);
 
 // `errorsFrom` is the error-log count at the start of the run: only later errors are listed.
 nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom);
