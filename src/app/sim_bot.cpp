@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/cli.h"
+#include "app/sim_run.h"
 #include "board/ball.h"
 #include "board/board_layers.h"
 #include "board/creator_ball.h"
@@ -122,10 +123,7 @@ int BotCommand(const std::vector<std::string>& args) {
             return usage();
     }
     if (level < 1 || out.empty()) return usage();
-    auto engine = CreateGameEngine(options);
-    engine->store().SetInt("OpenLevel", level);
-    engine->LoadScene("game");
-    for (int i = 0; i < 2; ++i) engine->Frame(kFrame);  // as run does before its script
+    auto engine = StartHeadlessLevel(options, level);
     auto* input = engine->Get<eng::Input>();
     auto toScreen = [&](eng::Vec2 w) {
         eng::Vec2 screen{static_cast<float>(input->ScreenWidth()), static_cast<float>(input->ScreenHeight())};

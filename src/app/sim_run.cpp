@@ -114,6 +114,15 @@ std::optional<eng::DateTime> ParseNow(const std::string& text) {
 
 }  // namespace
 
+std::unique_ptr<eng::Engine> StartHeadlessLevel(const AppOptions& options, int level) {
+    auto engine = CreateGameEngine(options);
+    engine->store().SetInt("OpenLevel", level);
+    engine->store().Save();
+    engine->LoadScene("game");
+    for (int i = 0; i < 2; ++i) engine->Frame(kFrame);
+    return engine;
+}
+
 int RunCommand(const std::vector<std::string>& args) {
     int level = 0;
     std::string levelFile, dataDir, inputPath, untilState, dumpPath, shotPath;
@@ -197,11 +206,7 @@ int RunCommand(const std::vector<std::string>& args) {
     }
     options.dataDir = dataDir;
     size_t errorsFrom = eng::Log::ErrorCount();
-    auto engine = CreateGameEngine(options);
-    engine->store().SetInt("OpenLevel", level);
-    engine->store().Save();
-    engine->LoadScene("game");
-    for (int i = 0; i < 2; ++i) engine->Frame(kFrame);
+    auto engine = StartHeadlessLevel(options, level);
     if (!creatorBall::Instance || !creatorBall::Instance->built) {
         std::fprintf(stderr, "pomelia-sim run: level %d failed to load\n", level);
         for (const auto& e : eng::Log::ErrorsSince(errorsFrom)) std::fprintf(stderr, "  %s\n", e.c_str());
