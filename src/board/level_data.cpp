@@ -23,11 +23,11 @@ std::array<int, 4> LevelData::powerups{};
 std::map<int, ItemColor> LevelData::colorsDict;
 std::unique_ptr<TargetManager> LevelData::targetManager;
 int LevelData::currentLevel = 0;
-float LevelData::limitAmount = 40.0f;
+int32_t LevelData::limitAmount = 40;
 
 namespace {
 
-constexpr float kInitialLimit = 40.0f;
+constexpr int32_t kInitialLimit = 40;
 constexpr std::string_view kOpenLevelKey = "OpenLevel";
 
 // Keywords in the order a line is tested; each is followed by one space on its line.
@@ -81,7 +81,7 @@ struct ParsedLevel {
     std::array<int32_t, LevelData::kCells> map{};
     int maxCols = 0;
     int maxRows = 0;
-    float limitAmount = 0;
+    int32_t limitAmount = 0;
     int colors = 0;
     int stars[3] = {0, 0, 0};
     std::array<int, 4> powerups{};
@@ -169,7 +169,10 @@ private:
     bool ReadLimit(ParsedLevel& out) {
         std::vector<int> f;
         if (!ReadFields(kLimit, 2, f, /*skipFirst=*/true)) return false;
-        out.limitAmount = f[1] < 0 ? 0.0f : static_cast<float>(f[1]);
+        if (f[1] > LevelData::kMaxMoves)
+            return LineError(fmt::format("a move limit of {} is more than a level can use (at most {})", f[1],
+                                         LevelData::kMaxMoves));
+        out.limitAmount = f[1] < 0 ? 0 : f[1];
         return true;
     }
 

@@ -109,6 +109,19 @@ TEST_F(LevelTest, NegativeLimitBecomesZero) {
     EXPECT_EQ(LevelData::LimitAmount(), 0.0f);
 }
 
+// A limit kept in a float stopped going down once it passed 2^24, so the win sequence, which takes one
+// move per pushed-out bubble until none is left, never ended.
+TEST_F(LevelTest, MovesAreAWholeNumberThatAlwaysCountsDown) {
+    ASSERT_TRUE(Parse("MODE 2\nSIZE 11/5\nLIMIT 0/999\n10\n"));
+    EXPECT_EQ(LevelData::LimitAmount(), LevelData::kMaxMoves);
+    for (const int32_t moves : {999, 16777217, 2147483647}) {
+        SCOPED_TRACE(moves);
+        LevelData::LimitAmount(moves);
+        LevelData::LimitAmount(LevelData::LimitAmount() - 1);
+        EXPECT_EQ(LevelData::LimitAmount(), moves - 1);
+    }
+}
+
 TEST_F(LevelTest, PowerupsBeyondTheFourthAreIgnored) {
     ASSERT_TRUE(Parse("MODE 2\nSIZE 11/5\nPOWERUPS 0/1/0/1/junk\n10\n"));
     EXPECT_EQ(LevelData::powerups, (std::array<int, 4>{0, 1, 0, 1}));
