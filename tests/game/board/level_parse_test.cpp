@@ -5,6 +5,7 @@
 #include <set>
 #include "game/board/level_fixture.h"
 
+#include "core/text_parse.h"
 #include "engine/base/log.h"
 
 namespace {
@@ -58,6 +59,19 @@ TEST_F(LevelTest, CrLfLinesParseLikeLf) {
     LevelSnapshot withCr = LevelSnapshot::Take();
     lf.targetManager = withCr.targetManager = nullptr;  // a new counter each load
     EXPECT_EQ(lf, withCr);
+}
+
+// An editor's byte-order mark before "MODE" made the first line a grid row that failed as
+// "\"MODE\" is not a whole number", with the cause invisible.
+TEST_F(LevelTest, ByteOrderMarkAtTheStartIsSkipped) {
+    ASSERT_TRUE(Parse(kExampleLevel));
+    LevelSnapshot plain = LevelSnapshot::Take();
+    ASSERT_TRUE(Parse(std::string(kUtf8ByteOrderMark) + kExampleLevel));
+    LevelSnapshot withMark = LevelSnapshot::Take();
+    plain.targetManager = withMark.targetManager = nullptr;  // a new counter each load
+    EXPECT_EQ(plain, withMark);
+    EXPECT_TRUE(LevelData::ProcesDataFromString(std::string(kUtf8ByteOrderMark) + "MODE 2\n"));
+    EXPECT_EQ(LevelData::GetTarget(), TargetType::RescuePets);
 }
 
 TEST_F(LevelTest, BlankLineInCrLfFileIsABadGridRow) {
