@@ -6,12 +6,16 @@
 #include "engine/physics/physics_world.h"
 #include "play/mainscript.h"
 #include "play/power_sounds.h"
+#include "play/session_sounds.h"
 
 namespace {
 // A group larger than this may earn the praise banner, with a chance of 4 in 10 per burst.
 constexpr size_t kPerfectGroupSize = 10;
 constexpr int kPerfectDrawTop = 10;
 constexpr int kPerfectDrawAbove = 5;
+// Every sixth bubble of a burst sounds one of the first four combo clips, drawn uniformly.
+constexpr int kComboSoundEvery = 6;
+constexpr int kBurstComboClips = 4;
 }  // namespace
 
 void mainscript::connectNearBallsGlobal() {
@@ -39,9 +43,13 @@ eng::Routine mainscript::DestroyBallsArrayRoutine(std::vector<eng::Ref<Ball>> gr
     const std::vector<eng::Ref<Ball>> sequence = unique.Items();
     bounceCounter = 0;
     int step = 1;
+    int sounded = 0;
     for (const eng::Ref<Ball>& entry : sequence) {
         if (!entry) continue;
         destroyingBalls.Add(entry.Get());
+        if (++sounded % kComboSoundEvery == 0)
+            session_sounds::Play(engine(),
+                                 session_sounds::kCombo[engine().random().Range(0, kBurstComboClips)]);
         co_await eng::NextPhysicsStep();
         ++step;
         if (group.size() > kPerfectGroupSize &&
