@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "play/mainscript.h"
-#include "play/power_sounds.h"
+#include "sound/sound_base.h"
 
 namespace {
 // A group larger than this may earn the praise banner, with a chance of 4 in 10 per burst.
@@ -69,7 +69,7 @@ void mainscript::DestroySingle(eng::Object* obj, float) {
     bounceCounter = 0;
     Ball* ball = Ball::Of(obj);
     if (ball && obj->Tag() == "light") {
-        power_sounds::Play(engine(), power_sounds::kSpark);
+        sounds::Play(&SoundBase::spark);
         DestroyLine(ball, false, {});
     }
     if (ball) ball->destroy();
