@@ -55,9 +55,11 @@ int Screenshot(const std::vector<std::string>& args) {
             if (!pomelia::ParseWindowSize(args[++i], options.width, options.height))
                 return Usage("--window takes WxH");
         } else if (a == "--after" && hasValue) {
-            if (!pomelia::ParseSeconds(args[++i], after)) return Usage("--after takes seconds");
+            if (!pomelia::ParseSeconds(args[++i], after))
+                return Usage("--after takes a number of seconds from 0 to 86400");
         } else if (a == "--seed" && hasValue) {
-            options.seed = std::strtoull(args[++i].c_str(), nullptr, 10);
+            if (!pomelia::ParseSeed(args[++i], options.seed))
+                return Usage("--seed takes a whole number from 1 to 18446744073709551615");
         } else {
             return Usage(("unknown argument " + a).c_str());
         }

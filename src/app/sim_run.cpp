@@ -8,6 +8,7 @@
 
 #include "app/cli.h"
 #include "app/sim_script.h"
+#include "app/text_file.h"
 #include "board/creator_ball.h"
 #include "core/enum_names.h"
 #include "engine/base/log.h"
@@ -27,6 +28,9 @@ namespace pomelia {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// Input scripts and level files larger than these are not what they claim to be.
+constexpr size_t kMaxScriptBytes = size_t{64} << 20;
+constexpr size_t kMaxLevelFileBytes = size_t{64} << 20;
 
 class GameSimHost : public SimHost {
 public:
@@ -138,16 +142,13 @@ int RunCommand(const std::vector<std::string>& args) {
         if (i + 1 >= args.size()) return Usage(a + " needs a value");
         const std::string& v = args[++i];
         if (a == "--level") {
-            double n = 0;
-            if (!ParseSeconds(v, n) || n < 1 || n != static_cast<int>(n))
-                return Usage("--level takes a level number");
-            level = static_cast<int>(n);
+            if (!ParseLevelNumber(v, level))
+                return Usage(fmt::format("--level takes a level number from 1 to {}", kMaxLevelNumber));
         } else if (a == "--level-file")
             levelFile = v;
         else if (a == "--seed") {
-            char* end = nullptr;
-            options.seed = std::strtoull(v.c_str(), &end, 10);
-            if (!end || *end) return Usage("--seed takes a number");
+            if (!ParseSeed(v, options.seed))
+                return Usage("--seed takes a whole number from 1 to 18446744073709551615");
         } else if (a == "--data-dir")
             dataDir = v;
         else if (a == "--input")
@@ -155,7 +156,9 @@ int RunCommand(const std::vector<std::string>& args) {
         else if (a == "--until")
             untilState = v;
         else if (a == "--max-seconds") {
-            if (!ParseSeconds(v, maxSeconds) || maxSeconds <= 0) return Usage("--max-seconds takes seconds");
+            if (!ParseSeconds(v, maxSeconds) || maxSeconds <= 0)
+                return Usage(fmt::format("--max-seconds takes a number of seconds above 0 and at most {}",
+                                         kMaxToolSeconds));
         } else if (a == "--dump-state")
             dumpPath = v;
         else if (a == "--screenshot")
@@ -173,12 +176,10 @@ int RunCommand(const std::vector<std::string>& args) {
 
     std::vector<SimCommand> script;
     if (!inputPath.empty()) {
-        std::ifstream in(inputPath);
-        if (!in) return Usage("cannot read " + inputPath);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string error;
-        auto parsed = ParseSimScript(ss.str(), error);
+        std::string text, error;
+        if (!ReadTextFile(inputPath, kMaxScriptBytes, text, error))
+            return Usage(fmt::format("cannot read the script \"{}\": {}", inputPath, error));
+        auto parsed = ParseSimScript(text, error);
         if (!parsed) return Usage(inputPath + ", " + error);
         script = std::move(*parsed);
     }
@@ -201,6 +202,12 @@ int RunCommand(const std::vector<std::string>& args) {
         }
     } mount;
     if (!levelFile.empty()) {
+        std::string text, error;
+        if (!ReadTextFile(levelFile, kMaxLevelFileBytes, text, error)) {
+            std::fprintf(stderr, "pomelia-sim run: cannot read the level file \"%s\": %s\n",
+                         levelFile.c_str(), error.c_str());
+            return 4;
+        }
         mount.name = "Levels/" + std::to_string(level);
         eng::Resources::Mount(mount.name, levelFile);
     }

@@ -9,7 +9,7 @@ bool MovesCounter::WarningPlaying() const {
 
 void MovesCounter::Refresh() {
     if (!movesLeft) return;
-    const float moves = movesLeft();
+    const int moves = movesLeft();
     if (moves == last_) return;
     SetTextWithNumber(moves);
     last_ = moves;

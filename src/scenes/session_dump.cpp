@@ -63,7 +63,7 @@ nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     d["level"] = ms ? ms->currentLevel : LevelData::currentLevel;
     d["score"] = mainscript::Score();
     d["stars"] = ms ? ms->stars : 0;
-    d["moves"] = static_cast<int>(LevelData::LimitAmount());
+    d["moves"] = LevelData::LimitAmount();
     d["target"] = {{"count", LevelData::GetTargetCount()}, {"total", LevelData::GetTotalTargetCount()}};
 
     nlohmann::json board = nlohmann::json::array();

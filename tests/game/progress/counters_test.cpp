@@ -135,6 +135,14 @@ TEST_F(Counters, MovesCounterShowsTheFloatAndWarnsOnceAtFiveOrLess) {
     EXPECT_EQ(sounds.size(), 1u);  // the warning is already playing
 }
 
+// Moves shown from a float came out in exponent form once the count was large ("1.677722E+07").
+TEST_F(Counters, MovesCounterShowsLargeCountsAsWholeNumbers) {
+    auto* counter = Make<MovesCounter>();
+    counter->movesLeft = [] { return 16777217; };
+    Frames(1);
+    EXPECT_EQ(counter->Shown(), "16777217");
+}
+
 TEST_F(Counters, MovesCounterWarnsOnlyWhilePlaying) {
     PlayedSounds played(engine());
     const std::vector<std::string>& alerts = played.clips;
