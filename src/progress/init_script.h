@@ -107,6 +107,8 @@ public:
 private:
     void OnGemsWin(int32_t gems);
     void LoadStoredState();
+    // Keeps the loaded lives within 0…CapOfLife and the countdown within 0…the refill interval.
+    void ClampLoadedState();
     void FirstStart();
     void ApplyVolumes();
 };
