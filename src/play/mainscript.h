@@ -53,6 +53,8 @@ public:
     int stars = 0;
     // The level being played.
     int currentLevel = 1;
+    // The newest level the player has reached, recorded by the map when it starts; 1 until then.
+    static int lastUnlockedLevel;
 
     // ---- the destruction guard ----
     // Listener of Ball::OnBallDestroyed (the colour is ignored): blocks input while bubbles are being
