@@ -72,6 +72,20 @@ TEST_F(ShotRoomTest, AShotWithNoFreeCellInReachIsAMissAndTheTurnEnds) {
             EXPECT_NE(At(r, c), nullptr) << "(" << r << ", " << c << ")";
 }
 
+TEST_F(ShotRoomTest, AShotStoppedAtTheFloorHandsTheTurnBack) {
+    // Regression: a shot stopped by the floor never searched for a cell, so its turn never ended.
+    BuildShot(Level(15, 3));
+    Ball* shot = StartPlaying();
+    ASSERT_NE(shot, nullptr);
+    Tap({0, 2});
+    ASSERT_TRUE(shot->setTarget);
+    shot->target = {0, -1};
+    shot->object().SetPosition({0, session().bottomBorder - 0.1f});
+    Frames(2);
+    EXPECT_FALSE(shot->setTarget) << "stopped at the floor";
+    EXPECT_TRUE(RunUntilTurnOver(1.0)) << "the turn is handed back";
+}
+
 TEST_F(ShotRoomTest, TheGridKeepsARowInPlayBelowTheLowestBubble) {
     BuildShot(Level(3, 3));
     EXPECT_EQ(board().GridRows(), 4) << "three full rows of SIZE 11/3 and the row under them";

@@ -170,6 +170,24 @@ INSTANTIATE_TEST_SUITE_P(Powers, TurnAfterPower, ::testing::ValuesIn(kPowers),
                              return std::string(info.param.name);
                          });
 
+TEST_F(TurnSettleTest, AMenuClosedMidTurnResumesTheTurnNotThePlay) {
+    // Regression: the resume after a menu set Playing even with the turn still running, letting a release
+    // through in the middle of a turn.
+    Ball* shot = BuildTurn(10);
+    ASSERT_NE(shot, nullptr);
+    FirePowerShot(shot, Powerups::GROW);
+    ASSERT_EQ(Launches(), 1);
+    GameEvent::SetStatus(GameState::WaitAfterClose);
+    std::vector<std::pair<GameState, bool>> resumed;
+    const eng::ListenerId id = GameEvent::OnStatus.Add(
+        [this, &resumed](GameState s) { resumed.emplace_back(s, session().TurnInProgress()); });
+    ASSERT_TRUE(RunUntil([&resumed] { return !resumed.empty(); }, 2.0));
+    GameEvent::OnStatus.Remove(id);
+    ASSERT_TRUE(resumed.front().second) << "the growth takes longer than the resume wait";
+    EXPECT_EQ(resumed.front().first, GameState::BlockedGame);
+    EXPECT_TRUE(RunUntilTurnOver(8.0)) << "the turn ends by itself";
+}
+
 TEST_F(TurnSettleTest, NoInputIsAcceptedWhileAShotFlies) {
     Ball* shot = BuildTurn(10);
     ASSERT_NE(shot, nullptr);
