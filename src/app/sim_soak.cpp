@@ -37,9 +37,19 @@ int Usage(const std::string& why) {
     return 2;
 }
 
-// A seed of its own for session `attempt` of level entry `entry`, never 0.
-uint64_t SessionSeed(uint64_t seed, size_t entry, int attempt) {
-    uint64_t z = seed * 0x9E3779B97F4A7C15ull + (entry + 1) * 0xD1B54A32D192ED03ull +
+// A number for `level` that does not depend on the other levels of the run: its number, or for a level
+// file a hash (FNV-1a) of its file name, so `--level 4` alone replays the sessions of a run of all levels.
+uint64_t LevelKey(const SoakLevel& level) {
+    if (level.file.empty()) return static_cast<uint64_t>(level.number);
+    uint64_t h = 0xCBF29CE484222325ull;
+    for (unsigned char c : std::filesystem::path(level.file).filename().string())
+        h = (h ^ c) * 0x100000001B3ull;
+    return h;
+}
+
+// A seed of its own for session `attempt` of `level`, never 0.
+uint64_t SessionSeed(uint64_t seed, const SoakLevel& level, int attempt) {
+    uint64_t z = seed * 0x9E3779B97F4A7C15ull + (LevelKey(level) + 1) * 0xD1B54A32D192ED03ull +
                  static_cast<uint64_t>(attempt + 1) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 30)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
@@ -177,12 +187,11 @@ int SoakCommand(const std::vector<std::string>& args) {
     }
 
     int failures = 0;
-    for (size_t entry = 0; entry < levels.size(); ++entry) {
-        const SoakLevel& level = levels[entry];
+    for (const SoakLevel& level : levels) {
         double used = 0;
         int sessions = 0, shots = 0, actions = 0, won = 0, lost = 0, failed = 0;
         for (int attempt = 0; used < seconds; ++attempt) {
-            const uint64_t sessionSeed = SessionSeed(seed, entry, attempt);
+            const uint64_t sessionSeed = SessionSeed(seed, level, attempt);
             const std::string script =
                 (std::filesystem::path(outDir) /
                  fmt::format("soak-{}-seed{}.txt",

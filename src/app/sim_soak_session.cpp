@@ -78,9 +78,10 @@ bool IsEnd(const std::string& state) {
 
 class SoakPlayer {
 public:
-    SoakPlayer(eng::Engine& engine, uint64_t seed, std::ostream& script)
+    // Errors from number `errorsFrom` on (those of the level's start included) fail the session.
+    SoakPlayer(eng::Engine& engine, size_t errorsFrom, uint64_t seed, std::ostream& script)
         : engine_(engine),
-          errorsFrom_(eng::Log::ErrorCount()),
+          errorsFrom_(errorsFrom),
           host_(MakeGameSimHost(engine, errorsFrom_)),
           choices_(seed),
           script_(script),
@@ -332,7 +333,7 @@ SoakSessionResult RunSoakSession(const SoakLevel& level, uint64_t seed, double b
         const std::vector<std::string> errors = eng::Log::ErrorsSince(errorsFrom);
         result.failure = "the level did not load" + (errors.empty() ? std::string() : ": " + errors.front());
     } else {
-        SoakPlayer player(*engine, seed, script);
+        SoakPlayer player(*engine, errorsFrom, seed, script);
         result = player.Play(budget);
     }
     engine->Quit();

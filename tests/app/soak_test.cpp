@@ -7,16 +7,16 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* kDefaultSeconds = "4";
+constexpr const char* kDefaultSeconds = "12";
 
 // Runs pomelia-sim with `args` (no shell involved); returns its exit code (-1 when it did not exit) and
 // puts what it printed on standard output into `out`.
@@ -90,23 +90,29 @@ TEST_F(Soak, AKeptSessionReplaysToTheSameEnd) {
     std::ifstream in(script);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("shoot "), std::string::npos);
-    std::smatch end;
-    ASSERT_TRUE(
-        std::regex_search(text, end, std::regex("# end: (\\w+) with (\\d+) moves left at ([0-9.]+) s")))
-        << text;
-    std::smatch seed;
+    const size_t endAt = text.find("# end: ");
+    ASSERT_NE(endAt, std::string::npos) << text;
+    char endState[32] = {};
+    int endMoves = -1;
+    double endTime = -1;
+    ASSERT_EQ(std::sscanf(text.c_str() + endAt, "# end: %31s with %d moves left at %lf s", endState,
+                          &endMoves, &endTime),
+              3)
+        << text.substr(endAt);
     const std::string name = script.filename().string();
-    ASSERT_TRUE(std::regex_search(name, seed, std::regex("seed(\\d+)")));
+    const size_t seedAt = name.find("seed");
+    ASSERT_NE(seedAt, std::string::npos);
+    const std::string seed = name.substr(seedAt + 4, name.find('.', seedAt) - seedAt - 4);
 
-    ASSERT_EQ(Sim({"run", "--level", "6", "--seed", seed[1], "--now", "2026-06-15T12:00:00", "--boosts", "3",
+    ASSERT_EQ(Sim({"run", "--level", "6", "--seed", seed, "--now", "2026-06-15T12:00:00", "--boosts", "3",
                    "--max-seconds", "200", "--input", script.string(), "--dump-state", Path("dump.json")}),
               0);
     std::ifstream dumpFile(Path("dump.json"));
     auto dump = nlohmann::json::parse(dumpFile, nullptr, false);
     ASSERT_FALSE(dump.is_discarded());
-    EXPECT_EQ(dump["status"], end[1].str());
-    EXPECT_EQ(dump["moves"], std::stoi(end[2]));
-    EXPECT_NEAR(dump["time"].get<double>(), std::stod(end[3]), 1e-3) << "the replay runs the same frames";
+    EXPECT_EQ(dump["status"], std::string(endState));
+    EXPECT_EQ(dump["moves"], endMoves);
+    EXPECT_NEAR(dump["time"].get<double>(), endTime, 1e-3) << "the replay runs the same frames";
     EXPECT_TRUE(dump["errors"].empty());
 }
 
