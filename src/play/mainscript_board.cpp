@@ -32,7 +32,7 @@ void mainscript::connectNearBallsGlobal() {
 }
 
 void mainscript::destroyBallsArray(std::vector<eng::Ref<Ball>> b, float, bool byPower, Callback callback) {
-    StartRoutine(DestroyBallsArrayRoutine(std::move(b), byPower, std::move(callback)));
+    StartTurnWork(DestroyBallsArrayRoutine(std::move(b), byPower, std::move(callback)));
 }
 
 eng::Routine mainscript::DestroyBallsArrayRoutine(std::vector<eng::Ref<Ball>> group, bool byPower,

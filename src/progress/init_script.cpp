@@ -10,6 +10,7 @@
 #include "engine/store/store.h"
 #include "progress/inventory_keys.h"
 #include "progress/inventory_links.h"
+#include "progress/map/levels_map.h"
 
 using namespace inventory_keys;
 
@@ -96,10 +97,12 @@ void InitScript::ApplyVolumes() {
 
 void InitScript::OnEnable() {
     EventManager::StartListening(EventManager::EVENT_GemsWin, this, &InitScript::OnGemsWin);
+    LevelsMap::LevelSelected.Add(this, &InitScript::OnLevelClicked);
 }
 
 void InitScript::OnDisable() {
     EventManager::StopListening(EventManager::EVENT_GemsWin, this, &InitScript::OnGemsWin);
+    LevelsMap::LevelSelected.Remove(this, &InitScript::OnLevelClicked);
     eng::Store& store = engine().store();
     store.SetFloat(kRestLifeTimer, RestLifeTimer);
     store.SetInt(kLifes, Lifes);
