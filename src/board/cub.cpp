@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
-#include "play/session_sounds.h"
+#include "sound/sound_base.h"
 
 ItemColor Cub::heroColor = ItemColor::BLUE;
 
@@ -40,10 +40,11 @@ void Cub::Start() {
         picture->art = heroSprites[static_cast<size_t>(body)];
 
     eng::Random& random = engine().random();
-    session_sounds::Play(engine(), popsClip);
+    SoundBase* bank = SoundBase::Instance.Get();
+    if (bank) bank->PlaySound(popsClip);
     if (!babyClips.empty()) {
         audioClip = babyClips[static_cast<size_t>(random.Range(0, static_cast<int>(babyClips.size())))];
-        session_sounds::Play(engine(), audioClip);
+        if (bank) bank->PlaySound(audioClip);
     }
     const float x = random.Range(randomPos[0].x, randomPos[1].x);
     const float y = random.Range(randomPos[0].y, randomPos[1].y);

@@ -14,9 +14,9 @@
 #include "play/game_event.h"
 #include "play/mainscript.h"
 #include "play/shot_release.h"
-#include "play/shot_sounds.h"
 #include "play/shot_turn.h"
 #include "progress/init_script.h"
+#include "sound/sound_base.h"
 
 namespace {
 // The release band: a release at or above this height launches nothing (the lower edge is the
@@ -138,7 +138,7 @@ void Ball::StartBall(eng::Vec2 worldPos, Ball* targetBall_, bool touchTheBorder_
         position +
         LaunchOffset(position, (targetBall_ && !touchTheBorder_) ? targetBall_->Position() : worldPos);
     launched = true;
-    shot_sounds::Play(engine(), shot_sounds::kSwish);
+    sounds::PlayFrom(&SoundBase::swish, 0);
     mTouchOffsetX = aim.x - position.x;
     mTouchOffsetY = aim.y - position.y;
     const float angle = std::atan2(mTouchOffsetY, mTouchOffsetX);

@@ -7,7 +7,7 @@
 #include "play/mainscript.h"
 #include "play/session_hooks.h"
 #include "play/session_menus.h"
-#include "play/session_sounds.h"
+#include "sound/sound_base.h"
 
 namespace {
 constexpr const char* kWonKey = "Won";
@@ -71,7 +71,7 @@ void GameEvent::ShowPreTutorial() {
 }
 
 eng::Routine GameEvent::LoseAction() {
-    session_sounds::Play(engine(), session_sounds::kOutOfMoves);
+    sounds::Play(&SoundBase::OutOfMoves);
     eng::Ref<eng::Object> banner = CanvasChild(engine(), kOutOfMovesName);
     if (banner) banner->SetActive(true);
     co_await eng::Seconds(kOutOfMovesShown);

@@ -5,8 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "play/mainscript.h"
-#include "play/power_sounds.h"
-#include "play/session_sounds.h"
+#include "sound/sound_base.h"
 
 namespace {
 // A group larger than this may earn the praise banner, with a chance of 4 in 10 per burst.
@@ -48,8 +47,8 @@ eng::Routine mainscript::DestroyBallsArrayRoutine(std::vector<eng::Ref<Ball>> gr
         if (!entry) continue;
         destroyingBalls.Add(entry.Get());
         if (++sounded % kComboSoundEvery == 0)
-            session_sounds::Play(engine(),
-                                 session_sounds::kCombo[engine().random().Range(0, kBurstComboClips)]);
+            sounds::PlayFrom(&SoundBase::combo,
+                             static_cast<size_t>(engine().random().Range(0, kBurstComboClips)));
         co_await eng::NextPhysicsStep();
         ++step;
         if (group.size() > kPerfectGroupSize &&
@@ -77,7 +76,7 @@ void mainscript::DestroySingle(eng::Object* obj, float) {
     bounceCounter = 0;
     Ball* ball = Ball::Of(obj);
     if (ball && obj->Tag() == "light") {
-        power_sounds::Play(engine(), power_sounds::kSpark);
+        sounds::Play(&SoundBase::spark);
         DestroyLine(ball, false, {});
     }
     if (ball) ball->destroy();

@@ -7,7 +7,7 @@
 #include "board_fixture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "play/session_sounds.h"
+#include "sound/sound_base.h"
 
 namespace {
 
@@ -15,10 +15,11 @@ class PetTargetTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        soundId_ = session_sounds::OnPlayed.Add([this](std::string_view c) { sounds_.emplace_back(c); });
+        SoundBase::Ensure(engine());  // the board part alone has no sound bank of its own
+        soundId_ = SoundBase::OnPlayed.Add([this](std::string_view c) { sounds_.emplace_back(c); });
     }
     void TearDown() override {
-        session_sounds::OnPlayed.Remove(soundId_);
+        SoundBase::OnPlayed.Remove(soundId_);
         BoardTest::TearDown();
     }
     void BuildPets(int level) {

@@ -48,8 +48,8 @@ TEST_F(ScoreBurstTest, ABurstOfTwelveScores900WithTwelveRisingTexts) {
 
 // Regression: the burst sequence never played its combo clip after every sixth bubble.
 TEST_F(ScoreBurstTest, EverySixthBubbleOfABurstSoundsOneOfTheFirstFourComboClips) {
-    const std::vector<std::string> firstFour(std::begin(session_sounds::kCombo),
-                                             std::begin(session_sounds::kCombo) + 4);
+    const std::vector<std::string>& ladder = SoundBase::Instance->combo;
+    const std::vector<std::string> firstFour(ladder.begin(), ladder.begin() + 4);
     auto comboSounds = [this] {
         std::vector<std::string> out;
         for (const std::string& clip : sounds)
