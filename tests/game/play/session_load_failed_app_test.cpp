@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/resources.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -58,8 +59,13 @@ TEST_F(LoadFailedInTheGameTest, TheMessageIsDrawnOnTopAndItsButtonLeadsToTheMap)
     EXPECT_GT(centre.g, centre.r + 40) << "not the green button";
     EXPECT_GT(centre.g, centre.b + 40) << "not the green button";
 
-    message->leave->Click();
-    Frames(2);
+    // A tap on the button, as the player gives it.
+    eng::Input* input = engine_->Get<eng::Input>();
+    const eng::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    input->PushPointerDown(at);
+    Frames(1);
+    input->PushPointerUp(at);
+    Frames(3);
     ASSERT_NE(engine_->ActiveScene(), nullptr);
     EXPECT_EQ(engine_->ActiveScene()->Name(), "map");
     EXPECT_EQ(engine_->store().GetInt("OpenLevel"), kBrokenLevel);
