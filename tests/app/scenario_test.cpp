@@ -77,6 +77,16 @@ TEST_F(Scenario, ScreenshotAndBotRefuseNumbersOutOfRange) {
     EXPECT_FALSE(std::filesystem::exists(Path("a.png")));
 }
 
+TEST_F(Scenario, ALevelThatFailsToLoadEndsWithCode4AndItsScreenshotShowsWhatThePlayerSees) {
+    {
+        std::ofstream level(Path("broken.txt"));
+        level << "MODE 2\nSIZE 11/abc\nLIMIT 0/30\n";
+    }
+    EXPECT_EQ(Sim({"run", "--level-file", Path("broken.txt"), "--screenshot", Path("shot.png")}), 4);
+    ASSERT_TRUE(std::filesystem::exists(Path("shot.png")));
+    EXPECT_GT(std::filesystem::file_size(Path("shot.png")), 1000u);
+}
+
 TEST_F(Scenario, BotScriptReplaysToTheSameEnd) {
     ASSERT_EQ(Sim({"bot", "--level", "3", "--seed", "7", "--out", Path("bot.txt")}), 0);
     std::ifstream s(Path("bot.txt"));
