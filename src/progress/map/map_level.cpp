@@ -56,8 +56,9 @@ void MapLevel::Update() {
     const LevelsMap* map = LevelsMap::_instance.Get();
     const MapCamera* mapCamera = map ? map->MapCamera.Get() : nullptr;
     const bool dragged = mapCamera && mapCamera->DraggedThisPress();
-    const bool clickable = LevelsMap::GetIsClickEnabled() && (!map || map->IsClickEnabled);
-    const bool over = clickable && Hits(cam->ScreenToWorld(input->PointerPosition(), screen));
+    // The widget hit test is the dear part: only a point under the pointer asks it.
+    const bool over = Hits(cam->ScreenToWorld(input->PointerPosition(), screen)) &&
+                      (!map || map->IsClickEnabled) && LevelsMap::GetIsClickEnabled();
 
     if (input->PointerDown() && over) pressed_ = true;
     if (dragged) pressed_ = false;
