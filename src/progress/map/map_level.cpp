@@ -17,6 +17,8 @@ constexpr size_t kLockedPicture = 4;
 // Points this far outside the view (world units) already count as on screen, so labels are ready
 // before a point scrolls in.
 constexpr float kVisibleMargin = 1.0f;
+constexpr int kWideNumber = 100;
+constexpr float kWideNumberScale = 0.8f;
 
 }  // namespace
 
@@ -101,7 +103,9 @@ void MapLevel::PlaceLabel() {
     const bool current =
         map && !map->solidStarsSprites.empty() && !IsLocked && picture == map->solidStarsSprites.front();
     label->object().SetLocalPosition(current ? numberLabelPositionCurrent : numberLabelPosition);
-    label->object().SetLocalScale(numberLabelScale);
+    // Three digits and more are narrowed to stay on the disc.
+    label->object().SetLocalScale(Number >= kWideNumber ? numberLabelScale * kWideNumberScale
+                                                        : numberLabelScale);
     label->SetLabel(std::to_string(Number));
 }
 
