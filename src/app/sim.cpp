@@ -1,7 +1,8 @@
 // pomelia-sim: the game's scenes headless, as fast as the CPU allows.
 //   pomelia-sim screenshot --scene NAME --out FILE.png [--window WxH] [--after SECONDS] [--data-dir DIR]
 //                          [--seed S]
-//   pomelia-sim run (--level N | --level-file PATH) [--seed S] [--data-dir DIR] [--input SCRIPT]
+//   pomelia-sim run (--level N | --level-file PATH | --from-start) [--seed S] [--data-dir DIR] [--input
+//   SCRIPT]
 //                   [--until STATE] [--max-seconds T] [--dump-state FILE.json] [--screenshot FILE.png]
 //                   [--now YYYY-MM-DDTHH:MM:SS]
 // Exit codes: 0 done, 2 bad arguments, 1 the screenshot could not be written.
@@ -55,9 +56,11 @@ int Screenshot(const std::vector<std::string>& args) {
             if (!pomelia::ParseWindowSize(args[++i], options.width, options.height))
                 return Usage("--window takes WxH");
         } else if (a == "--after" && hasValue) {
-            if (!pomelia::ParseSeconds(args[++i], after)) return Usage("--after takes seconds");
+            if (!pomelia::ParseSeconds(args[++i], after))
+                return Usage("--after takes a number of seconds from 0 to 86400");
         } else if (a == "--seed" && hasValue) {
-            options.seed = std::strtoull(args[++i].c_str(), nullptr, 10);
+            if (!pomelia::ParseSeed(args[++i], options.seed))
+                return Usage("--seed takes a whole number from 1 to 18446744073709551615");
         } else {
             return Usage(("unknown argument " + a).c_str());
         }

@@ -113,11 +113,11 @@ int BotCommand(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); i += 2) {
         const std::string& a = args[i];
         const std::string& v = args[i + 1];
-        if (a == "--level")
-            level = std::atoi(v.c_str());
-        else if (a == "--seed")
-            options.seed = std::strtoull(v.c_str(), nullptr, 10);
-        else if (a == "--out")
+        if (a == "--level") {
+            if (!ParseLevelNumber(v, level)) return usage();
+        } else if (a == "--seed") {
+            if (!ParseSeed(v, options.seed)) return usage();
+        } else if (a == "--out")
             out = v;
         else
             return usage();

@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "app/cli.h"
 #include "app/sim_script.h"
+#include "app/text_file.h"
 #include "board/creator_ball.h"
 #include "core/enum_names.h"
 #include "engine/base/log.h"
@@ -20,6 +22,8 @@
 #include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
 #include "play/game_event.h"
+#include "progress/map/levels_map.h"
+#include "progress/map/map_level.h"
 #include "scenes/game_app.h"
 #include "scenes/session_dump.h"
 
@@ -27,6 +31,9 @@ namespace pomelia {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// Input scripts and level files larger than these are not what they claim to be.
+constexpr size_t kMaxScriptBytes = size_t{64} << 20;
+constexpr size_t kMaxLevelFileBytes = size_t{64} << 20;
 
 class GameSimHost : public SimHost {
 public:
@@ -42,7 +49,8 @@ public:
     void KeyDown(eng::Key key) override { input().PushKeyDown(key); }
 
     bool Click(const std::string& name) override {
-        eng::Object* o = FindPath(name);
+        eng::Object* o = MapPoint(name);
+        if (!o) o = FindPath(name);
         if (!o) return false;
         eng::Vec2 screen;
         if (auto* rt = o->Get<eng::RectTransform>()) {
@@ -81,6 +89,25 @@ private:
         return cam ? cam->WorldToScreen(world, screen) : world;
     }
 
+    // "LevelN" on a running map: the camera scrolls point N into view first, as a player would.
+    eng::Object* MapPoint(const std::string& name) {
+        LevelsMap* map = LevelsMap::_instance.Get();
+        int number = 0;
+        if (!map || !ParseLevelName(name, number)) return nullptr;
+        MapLevel* point = map->GetLevel(number);
+        if (!point) return nullptr;
+        map->SetCameraToCharacter(number);
+        StepFrame();
+        return &point->object();
+    }
+
+    static bool ParseLevelName(const std::string& name, int& number) {
+        constexpr std::string_view kPrefix = "Level";
+        if (name.size() <= kPrefix.size() || name.compare(0, kPrefix.size(), kPrefix) != 0) return false;
+        auto r = std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), number);
+        return r.ec == std::errc() && r.ptr == name.data() + name.size() && number >= 1;
+    }
+
     eng::Object* FindPath(const std::string& path) const {
         size_t slash = path.find('/');
         eng::Object* root = engine_.Find(path.substr(0, slash));
@@ -95,11 +122,12 @@ private:
 
 int Usage(const std::string& why) {
     std::fprintf(stderr, "pomelia-sim run: %s\n", why.c_str());
-    std::fprintf(stderr,
-                 "usage: pomelia-sim run (--level N | --level-file PATH) [--seed S] [--data-dir DIR] "
-                 "[--input SCRIPT]\n"
-                 "       [--until STATE] [--max-seconds T] [--dump-state FILE.json] [--screenshot FILE.png]\n"
-                 "       [--now YYYY-MM-DDTHH:MM:SS]\n");
+    std::fprintf(
+        stderr,
+        "usage: pomelia-sim run (--level N | --level-file PATH | --from-start) [--seed S] [--data-dir DIR] "
+        "[--input SCRIPT]\n"
+        "       [--until STATE] [--max-seconds T] [--dump-state FILE.json] [--screenshot FILE.png]\n"
+        "       [--now YYYY-MM-DDTHH:MM:SS]\n");
     return 2;
 }
 
@@ -114,6 +142,13 @@ std::optional<eng::DateTime> ParseNow(const std::string& text) {
 
 }  // namespace
 
+std::unique_ptr<eng::Engine> StartHeadlessSession(const AppOptions& options) {
+    auto engine = CreateGameEngine(options);
+    engine->LoadScene("startup");
+    for (int i = 0; i < 2; ++i) engine->Frame(kFrame);
+    return engine;
+}
+
 std::unique_ptr<eng::Engine> StartHeadlessLevel(const AppOptions& options, int level) {
     auto engine = CreateGameEngine(options);
     engine->store().SetInt("OpenLevel", level);
@@ -127,6 +162,7 @@ int RunCommand(const std::vector<std::string>& args) {
     int level = 0;
     std::string levelFile, dataDir, inputPath, untilState, dumpPath, shotPath;
     double maxSeconds = 600;
+    bool fromStart = false;
     AppOptions options;
     options.manualClock = true;
     options.manualStart = eng::Clock::System().Now();
@@ -135,19 +171,20 @@ int RunCommand(const std::vector<std::string>& args) {
     options.seed = 1;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--from-start") {
+            fromStart = true;
+            continue;
+        }
         if (i + 1 >= args.size()) return Usage(a + " needs a value");
         const std::string& v = args[++i];
         if (a == "--level") {
-            double n = 0;
-            if (!ParseSeconds(v, n) || n < 1 || n != static_cast<int>(n))
-                return Usage("--level takes a level number");
-            level = static_cast<int>(n);
+            if (!ParseLevelNumber(v, level))
+                return Usage(fmt::format("--level takes a level number from 1 to {}", kMaxLevelNumber));
         } else if (a == "--level-file")
             levelFile = v;
         else if (a == "--seed") {
-            char* end = nullptr;
-            options.seed = std::strtoull(v.c_str(), &end, 10);
-            if (!end || *end) return Usage("--seed takes a number");
+            if (!ParseSeed(v, options.seed))
+                return Usage("--seed takes a whole number from 1 to 18446744073709551615");
         } else if (a == "--data-dir")
             dataDir = v;
         else if (a == "--input")
@@ -155,7 +192,9 @@ int RunCommand(const std::vector<std::string>& args) {
         else if (a == "--until")
             untilState = v;
         else if (a == "--max-seconds") {
-            if (!ParseSeconds(v, maxSeconds) || maxSeconds <= 0) return Usage("--max-seconds takes seconds");
+            if (!ParseSeconds(v, maxSeconds) || maxSeconds <= 0)
+                return Usage(fmt::format("--max-seconds takes a number of seconds above 0 and at most {}",
+                                         kMaxToolSeconds));
         } else if (a == "--dump-state")
             dumpPath = v;
         else if (a == "--screenshot")
@@ -167,18 +206,19 @@ int RunCommand(const std::vector<std::string>& args) {
         } else
             return Usage("unknown argument " + a);
     }
-    if (level == 0 && levelFile.empty()) return Usage("--level or --level-file is required");
+    if (fromStart && (level != 0 || !levelFile.empty()))
+        return Usage("--from-start starts at the start-up scene: leave out --level and --level-file");
+    if (!fromStart && level == 0 && levelFile.empty())
+        return Usage("--level, --level-file or --from-start is required");
     if (!untilState.empty() && !ParseGameState(untilState))
         return Usage("\"" + untilState + "\" is not a state name");
 
     std::vector<SimCommand> script;
     if (!inputPath.empty()) {
-        std::ifstream in(inputPath);
-        if (!in) return Usage("cannot read " + inputPath);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string error;
-        auto parsed = ParseSimScript(ss.str(), error);
+        std::string text, error;
+        if (!ReadTextFile(inputPath, kMaxScriptBytes, text, error))
+            return Usage(fmt::format("cannot read the script \"{}\": {}", inputPath, error));
+        auto parsed = ParseSimScript(text, error);
         if (!parsed) return Usage(inputPath + ", " + error);
         script = std::move(*parsed);
     }
@@ -201,13 +241,19 @@ int RunCommand(const std::vector<std::string>& args) {
         }
     } mount;
     if (!levelFile.empty()) {
+        std::string text, error;
+        if (!ReadTextFile(levelFile, kMaxLevelFileBytes, text, error)) {
+            std::fprintf(stderr, "pomelia-sim run: cannot read the level file \"%s\": %s\n",
+                         levelFile.c_str(), error.c_str());
+            return 4;
+        }
         mount.name = "Levels/" + std::to_string(level);
         eng::Resources::Mount(mount.name, levelFile);
     }
     options.dataDir = dataDir;
     size_t errorsFrom = eng::Log::ErrorCount();
-    auto engine = StartHeadlessLevel(options, level);
-    if (!creatorBall::Instance || !creatorBall::Instance->built) {
+    auto engine = fromStart ? StartHeadlessSession(options) : StartHeadlessLevel(options, level);
+    if (!fromStart && (!creatorBall::Instance || !creatorBall::Instance->built)) {
         std::fprintf(stderr, "pomelia-sim run: level %d failed to load\n", level);
         for (const auto& e : eng::Log::ErrorsSince(errorsFrom)) std::fprintf(stderr, "  %s\n", e.c_str());
         return 4;

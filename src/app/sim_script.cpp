@@ -1,7 +1,12 @@
 #include "app/sim_script.h"
 
 #include <fmt/format.h>
+
 #include <charconv>
+#include <cmath>
+
+#include "app/cli.h"
+#include "core/enum_names.h"
 
 namespace pomelia {
 namespace {
@@ -18,9 +23,21 @@ std::vector<std::string_view> Words(std::string_view line) {
     return out;
 }
 
-bool Number(std::string_view w, double& out) {
-    auto r = std::from_chars(w.data(), w.data() + w.size(), out);
-    return r.ec == std::errc() && r.ptr == w.data() + w.size();
+// Points farther from the world's origin than this are off any screen the game can have.
+constexpr double kMaxCoordinate = 1000;
+
+// A finite number from `low` to `high`; "nan", "inf" and anything out of range are refused.
+bool Number(std::string_view w, double& out, double low, double high) {
+    double v = 0;
+    auto r = std::from_chars(w.data(), w.data() + w.size(), v);
+    if (r.ec != std::errc() || r.ptr != w.data() + w.size()) return false;
+    if (!std::isfinite(v) || v < low || v > high) return false;
+    out = v;
+    return true;
+}
+
+bool Seconds(std::string_view w, double& out) {
+    return Number(w, out, 0, kMaxToolSeconds);
 }
 
 }  // namespace
@@ -48,26 +65,33 @@ std::optional<std::vector<SimCommand>> ParseSimScript(std::string_view text, std
         std::string_view verb = w[0];
         auto point = [&](K kind) -> bool {
             double x = 0, y = 0;
-            if (w.size() != 3 || !Number(w[1], x) || !Number(w[2], y)) return false;
+            if (w.size() != 3 || !Number(w[1], x, -kMaxCoordinate, kMaxCoordinate) ||
+                !Number(w[2], y, -kMaxCoordinate, kMaxCoordinate))
+                return false;
             c.kind = kind;
             c.point = {static_cast<float>(x), static_cast<float>(y)};
             return true;
         };
         if (verb == "wait") {
-            if (w.size() != 2 || !Number(w[1], c.seconds) || c.seconds < 0) return fail("wait takes SECONDS");
+            if (w.size() != 2 || !Seconds(w[1], c.seconds))
+                return fail(fmt::format("wait takes SECONDS (a number from 0 to {})", kMaxToolSeconds));
             c.kind = K::Wait;
         } else if (verb == "until") {
             if (w.size() < 2 || w.size() > 3) return fail("until takes STATE [TIMEOUT_SECONDS]");
             c.kind = K::Until;
             c.text = std::string(w[1]);
-            if (w.size() == 3 && (!Number(w[2], c.seconds) || c.seconds <= 0))
-                return fail("until's time-out must be a positive number of seconds");
+            if (!ParseGameState(c.text)) return fail(fmt::format("\"{}\" is not a state name", c.text));
+            if (w.size() == 3 && (!Seconds(w[2], c.seconds) || c.seconds <= 0))
+                return fail(fmt::format("until's time-out must be a number of seconds above 0 and at most {}",
+                                        kMaxToolSeconds));
         } else if (verb == "press" || verb == "move" || verb == "release" || verb == "shoot") {
             K kind = verb == "press"     ? K::Press
                      : verb == "move"    ? K::Move
                      : verb == "release" ? K::Release
                                          : K::Shoot;
-            if (!point(kind)) return fail(fmt::format("{} takes X Y", verb));
+            if (!point(kind))
+                return fail(fmt::format("{} takes X Y (numbers from {} to {})", verb, -kMaxCoordinate,
+                                        kMaxCoordinate));
         } else if (verb == "click") {
             if (w.size() != 2) return fail("click takes NAME");
             c.kind = K::Click;
@@ -98,9 +122,19 @@ std::optional<std::vector<SimCommand>> ParseSimScript(std::string_view text, std
 SimResult RunSimScript(const std::vector<SimCommand>& commands, SimHost& host, double maxSeconds,
                        std::string& message) {
     using K = SimCommand::Kind;
+    if (!std::isfinite(maxSeconds) || maxSeconds <= 0) {
+        message = fmt::format("the run's time limit must be a number of seconds above 0, not {}", maxSeconds);
+        return SimResult::Failed;
+    }
     const double end = host.GameTime() + maxSeconds;
     auto outOfTime = [&] { return host.GameTime() >= end; };
     for (const SimCommand& c : commands) {
+        // The limit bounds the whole run: a script of a million shots stops at it like a long wait does.
+        if (outOfTime()) {
+            message = fmt::format("line {}: the run's time limit of {} s ran out before this line", c.line,
+                                  maxSeconds);
+            return SimResult::TimedOut;
+        }
         switch (c.kind) {
             case K::Wait: {
                 double until = host.GameTime() + c.seconds - 1e-9;

@@ -23,11 +23,11 @@ std::array<int, 4> LevelData::powerups{};
 std::map<int, ItemColor> LevelData::colorsDict;
 std::unique_ptr<TargetManager> LevelData::targetManager;
 int LevelData::currentLevel = 0;
-float LevelData::limitAmount = 40.0f;
+int32_t LevelData::limitAmount = 40;
 
 namespace {
 
-constexpr float kInitialLimit = 40.0f;
+constexpr int32_t kInitialLimit = 40;
 constexpr std::string_view kOpenLevelKey = "OpenLevel";
 
 // Keywords in the order a line is tested; each is followed by one space on its line.
@@ -44,8 +44,10 @@ struct Line {
     std::string_view text;
 };
 
-// Lines split at line feeds, empty lines dropped. A carriage return stays on its line.
+// Lines split at line feeds, empty lines dropped. A carriage return stays on its line. A byte-order mark
+// that an editor put at the start of the file is skipped.
 std::vector<Line> SplitLines(std::string_view text) {
+    text = SkipByteOrderMark(text);
     std::vector<Line> lines;
     int number = 0;
     size_t start = 0;
@@ -62,6 +64,34 @@ std::vector<Line> SplitLines(std::string_view text) {
 bool HasPrefix(std::string_view line, std::string_view keyword) {
     return line.size() > keyword.size() && line.substr(0, keyword.size()) == keyword &&
            line[keyword.size()] == ' ';
+}
+
+// `text` without trailing white space; what leads the line stays, so a quote shows it.
+std::string_view TrimTrailingWhite(std::string_view text) {
+    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+constexpr std::string_view kKeywords[] = {kMode, kSize, kLimit, kColorLimit, kStars, kPowerups};
+
+// The keyword a line would start with if the white space or byte-order marks before it were not there;
+// empty when there is none (or nothing stands before it).
+std::string_view KeywordAfterLeadingJunk(std::string_view line) {
+    size_t at = 0;
+    for (;;) {
+        if (at < line.size() && IsWhite(line[at]))
+            ++at;
+        else if (line.substr(at, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+            at += kUtf8ByteOrderMark.size();
+        else if (line.substr(at, 2) == "\xC2\xA0")  // a no-break space
+            at += 2;
+        else
+            break;
+    }
+    if (at == 0) return {};
+    for (std::string_view keyword : kKeywords)
+        if (HasPrefix(line.substr(at), keyword)) return keyword;
+    return {};
 }
 
 // The value of a keyword line: every occurrence of the keyword removed, then trimmed.
@@ -81,7 +111,7 @@ struct ParsedLevel {
     std::array<int32_t, LevelData::kCells> map{};
     int maxCols = 0;
     int maxRows = 0;
-    float limitAmount = 0;
+    int32_t limitAmount = 0;
     int colors = 0;
     int stars[3] = {0, 0, 0};
     std::array<int, 4> powerups{};
@@ -121,19 +151,34 @@ public:
 private:
     bool LineError(std::string_view what) const {
         eng::Log::Error("{}, line {} (\"{}\"): {}; the level is not loaded", source_, line_.number,
-                        TrimWhite(line_.text), what);
+                        PrintableExcerpt(TrimTrailingWhite(line_.text)), what);
         return false;
     }
 
     bool ReadInt(std::string_view piece, int& out) const {
         std::optional<int32_t> value = ParseDecimalInt(piece);
-        if (!value && TrimWhite(piece).empty())
-            return LineError(
-                "white space other than spaces (a blank line in a file with CR LF line ends reads "
-                "this way) is not a number; remove it");
-        if (!value) return LineError(fmt::format("\"{}\" is not a whole number", TrimWhite(piece)));
-        out = *value;
-        return true;
+        if (value) {
+            out = *value;
+            return true;
+        }
+        if (TrimWhite(piece).empty())
+            return LineError(fmt::format(
+                "\"{}\" is white space other than spaces, not a number (a blank line in a file with CR LF "
+                "line ends reads this way); remove it",
+                PrintableExcerpt(piece)));
+        const std::string_view shown = TrimWhite(piece);
+        std::string what = fmt::format("\"{}\" is not a whole number", PrintableExcerpt(shown));
+        if (const size_t odd = FindUnprintable(shown); odd != std::string_view::npos)
+            what += fmt::format(" (character {} is {})", odd + 1, NameFirstCharacter(shown.substr(odd)));
+        return LineError(what);
+    }
+
+    // The value of a one-number keyword line, which must not be empty.
+    bool ReadSingle(std::string_view keyword, int& out) const {
+        const std::string value = KeywordValue(line_.text, keyword);
+        if (value.empty())
+            return LineError(fmt::format("\"{}\" has no value; write a whole number after it", keyword));
+        return ReadInt(value, out);
     }
 
     // Reads the first `needed` "/"-separated numbers of a keyword line; fields beyond them are not read.
@@ -153,7 +198,7 @@ private:
 
     bool ReadMode(ParsedLevel& out) {
         int value = 0;
-        if (!ReadInt(KeywordValue(line_.text, kMode), value)) return false;
+        if (!ReadSingle(kMode, value)) return false;
         out.targetManager = std::make_unique<TargetManager>(static_cast<TargetType>(value));
         return true;
     }
@@ -169,13 +214,14 @@ private:
     bool ReadLimit(ParsedLevel& out) {
         std::vector<int> f;
         if (!ReadFields(kLimit, 2, f, /*skipFirst=*/true)) return false;
-        out.limitAmount = f[1] < 0 ? 0.0f : static_cast<float>(f[1]);
+        if (f[1] > LevelData::kMaxMoves)
+            return LineError(fmt::format("a move limit of {} is more than a level can use (at most {})", f[1],
+                                         LevelData::kMaxMoves));
+        out.limitAmount = f[1] < 0 ? 0 : f[1];
         return true;
     }
 
-    bool ReadColorLimit(ParsedLevel& out) {
-        return ReadInt(KeywordValue(line_.text, kColorLimit), out.colors);
-    }
+    bool ReadColorLimit(ParsedLevel& out) { return ReadSingle(kColorLimit, out.colors); }
 
     bool ReadStars(ParsedLevel& out) {
         std::vector<int> f;
@@ -192,6 +238,11 @@ private:
     }
 
     bool ReadGridRow(int row, ParsedLevel& out) {
+        if (const std::string_view keyword = KeywordAfterLeadingJunk(line_.text); !keyword.empty())
+            return LineError(fmt::format(
+                "the line starts with {} before \"{}\", so it reads as a grid row; a keyword must begin its "
+                "line",
+                NameFirstCharacter(line_.text), keyword));
         std::vector<std::string_view> codes = SplitSkipEmpty(line_.text, ' ');
         const int catalogueSize = static_cast<int>(catalogue_.items.size());
         for (size_t j = 0; j < codes.size(); ++j) {
@@ -356,15 +407,25 @@ bool LevelData::LoadLevel(int level) {
 
 bool LevelData::ProcesDataFromString(std::string_view mapText, std::string_view source) {
     std::unique_ptr<TargetManager> goal;
+    int misplacedModeLine = 0;
     for (const Line& line : SplitLines(mapText)) {
+        if (!misplacedModeLine && KeywordAfterLeadingJunk(line.text) == kMode)
+            misplacedModeLine = line.number;
         if (!HasPrefix(line.text, kMode)) continue;
         std::optional<int32_t> value = ParseDecimalInt(KeywordValue(line.text, kMode));
         if (!value) {
             eng::Log::Error("{}, line {} (\"{}\"): \"MODE\" needs a whole number; its goal is unknown",
-                            source, line.number, TrimWhite(line.text));
+                            source, line.number, PrintableExcerpt(TrimTrailingWhite(line.text)));
             return false;
         }
         goal = std::make_unique<TargetManager>(static_cast<TargetType>(*value));
+    }
+    if (!goal && misplacedModeLine) {
+        eng::Log::Error(
+            "{}, line {}: something stands before \"MODE\" at the start of the line, so the level has no "
+            "\"MODE\" line; its goal is unknown",
+            source, misplacedModeLine);
+        return false;
     }
     if (!goal) {
         eng::Log::Error("{}: it has no \"MODE\" line; its goal is unknown", source);

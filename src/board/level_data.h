@@ -30,6 +30,9 @@ public:
     static constexpr int kCells = kColumns * kRows;
     // The most colours the fallback colour draw can deal (YELLOW, RED, BLUE, GREEN, VIOLET).
     static constexpr int kMaxFallbackColors = 5;
+    // The largest move limit a level file may give: more moves than any level can use, and few enough
+    // that the win sequence, which turns every move left into a pushed-out bubble, ends in minutes.
+    static constexpr int32_t kMaxMoves = 999;
 
     // Receives (maxRows, maxCols) — rows first — after a successful full load.
     using Callback = std::function<void(int maxRows, int maxCols)>;
@@ -57,10 +60,10 @@ public:
     // The goal of level `levelNumber` by the light load; Top (with an error logged) when it cannot be read.
     static TargetType GetTargetOnLevel(int levelNumber);
 
-    // Moves left in the level being played.
-    static float LimitAmount() { return limitAmount; }
+    // Moves left in the level being played. A whole number, so that taking one away always counts.
+    static int32_t LimitAmount() { return limitAmount; }
     // Sets the moves left; a negative value is stored as 0.
-    static void LimitAmount(float value) { limitAmount = value < 0 ? 0.0f : value; }
+    static void LimitAmount(int32_t value) { limitAmount = value < 0 ? 0 : value; }
 
     // Replaces the goal counter by a new one for `targetType` (logs an error for goals other than
     // RescuePets, which have no counter).
@@ -104,5 +107,5 @@ public:
     static int currentLevel;
 
 private:
-    static float limitAmount;
+    static int32_t limitAmount;
 };

@@ -1,5 +1,6 @@
 // Ball, shot role: the launcher bubble's release check, the launch, and the out-of-field rules.
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/ball.h"
@@ -13,9 +14,9 @@
 #include "play/game_event.h"
 #include "play/mainscript.h"
 #include "play/shot_release.h"
-#include "play/shot_sounds.h"
 #include "play/shot_turn.h"
 #include "progress/init_script.h"
+#include "sound/sound_base.h"
 
 namespace {
 // The release band: a release at or above this height launches nothing (the lower edge is the
@@ -26,9 +27,26 @@ constexpr float kLaunchForce = 10.0f;
 // Out of the field: removed below, stopped or destroyed above.
 constexpr float kLowestY = -7.0f;
 constexpr float kHighestY = 10.0f;
+// An aim point closer to the launch bubble than this gives no direction; such a shot goes straight up.
+constexpr float kMinAimDistance = 0.01f;
+// Aim points farther than this are brought in along their direction (the push stays finite).
+constexpr float kMaxAimDistance = 100.0f;
 // The extra shots of a TRIPLE bubble follow aim lines 1 and 2, in row 1 of the colour rule.
 constexpr int kExtraLines[] = {1, 2};
 constexpr int kLauncherRow = 1;
+
+// The offset from the launch bubble at `from` to the point the shot flies towards: the offset to `aim`
+// when it is finite and of a usable length, straight up when it gives no direction, so that no shot ever
+// starts without a velocity (it would sit at the launcher and never end its turn).
+eng::Vec2 LaunchOffset(eng::Vec2 from, eng::Vec2 aim) {
+    constexpr eng::Vec2 kStraightUp{0, 1};
+    eng::Vec2 offset = aim - from;
+    if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) return kStraightUp;
+    const float largest = std::max(std::abs(offset.x), std::abs(offset.y));
+    if (largest < kMinAimDistance) return kStraightUp;
+    if (largest > kMaxAimDistance) offset = offset * (kMaxAimDistance / largest);
+    return offset;
+}
 
 eng::Rigidbody* BodyOf(Ball& ball) {
     eng::Rigidbody* body = ball.object().Get<eng::Rigidbody>();
@@ -78,7 +96,9 @@ void Ball::Update() {
     if (launched || setTarget || !newBall || !session || session->newBall2) return;
     const GameState state = GameEvent::Status();
     if (state != GameState::Playing && state != GameState::WaitForTarget2) return;
-    if (release.world.y <= session->lowerLineAngle || release.world.y >= kHighestRelease) return;
+    // Written so that a point that is not a number (no camera can make one, a script could) is refused.
+    const bool inBand = release.world.y > session->lowerLineAngle && release.world.y < kHighestRelease;
+    if (!inBand || !std::isfinite(release.world.x)) return;
     StartBall(release.world, session->BallOnLine[0].Get(), session->touchTheBorder[0], true);
 }
 
@@ -90,6 +110,8 @@ void Ball::StartBall(eng::Vec2 worldPos, Ball* targetBall_, bool touchTheBorder_
         if (const Square* launch = session->boxCatapult ? session->boxCatapult->Get<Square>() : nullptr)
             if (eng::Object* effect = launch->aim_boost_effect.Get()) effect->SetActive(false);
         session->destroyingBalls.Clear();
+        // A bubble pushed out after a win is no shot of a turn.
+        if (GameEvent::Status() != GameState::WinProccess) session->AddTurnShot(this);
     }
     touchTheBorder = touchTheBorder_;
     targetBall = targetBall_;
@@ -112,9 +134,11 @@ void Ball::StartBall(eng::Vec2 worldPos, Ball* targetBall_, bool touchTheBorder_
             }
 
     const eng::Vec2 position = Position();
-    const eng::Vec2 aim = (targetBall_ && !touchTheBorder_) ? targetBall_->Position() : worldPos;
+    const eng::Vec2 aim =
+        position +
+        LaunchOffset(position, (targetBall_ && !touchTheBorder_) ? targetBall_->Position() : worldPos);
     launched = true;
-    shot_sounds::Play(engine(), shot_sounds::kSwish);
+    sounds::PlayFrom(&SoundBase::swish, 0);
     mTouchOffsetX = aim.x - position.x;
     mTouchOffsetY = aim.y - position.y;
     const float angle = std::atan2(mTouchOffsetY, mTouchOffsetX);

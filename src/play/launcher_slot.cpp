@@ -79,7 +79,7 @@ void LauncherSlot::FillLaunchSlot(Square& slot, mainscript& session) {
 
 void LauncherSlot::FillNextSlot(Square& slot, mainscript& session) {
     const GameState state = GameEvent::Status();
-    const float moves = LevelData::LimitAmount();
+    const int32_t moves = LevelData::LimitAmount();
     if (BoostVariables::ExtraSwitchBallsBoost) {
         Square* third = SlotSquare(session.boxFirst);
         Ball* ball = third ? third->Busy() : nullptr;
@@ -107,7 +107,7 @@ void LauncherSlot::FillThirdSlot(Square& slot, mainscript& session) {
         slot.enabledWheel = true;
     }
     const GameState state = GameEvent::Status();
-    const float moves = LevelData::LimitAmount();
+    const int32_t moves = LevelData::LimitAmount();
     const bool playing = state == GameState::Playing || state == GameState::WaitForTarget2;
     if (!((playing && moves > 2) || (state == GameState::WinProccess && moves > 0))) return;
     Ball* ball = Ball::Of(session.createFirstBall(slot.object().Position()));

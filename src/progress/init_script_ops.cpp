@@ -11,6 +11,7 @@
 #include "progress/inventory_links.h"
 #include "progress/inventory_store.h"
 #include "progress/stored_range.h"
+#include "sound/sound_base.h"
 
 using namespace inventory_keys;
 
@@ -37,7 +38,7 @@ void InitScript::AddGems(int count) {
 }
 
 void InitScript::SpendGems(int count) {
-    InventoryLinks::PlaySound("coins");
+    sounds::Play(&SoundBase::coins);
     Gems = stored_range::SaturatingSub(Gems, count);
     inventory_store::SaveInt(kGems, Gems);
 }

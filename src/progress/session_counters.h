@@ -11,26 +11,26 @@
 #include "engine/core/handle.h"
 #include "progress/counter.h"
 
-// Shows the moves left ("{0}" of the float). After a write of 5 or less while the session is playing,
+// Shows the moves left ("{0}" of the whole number). After a write of 5 or less while the session is playing,
 // starts the warning animation and the "alert" sound once, unless the warning is already playing.
 class MovesCounter : public Counter {
 public:
     // Moves left in the running level.
-    std::function<float()> movesLeft;
+    std::function<int()> movesLeft;
     // True while the session state is Playing.
     std::function<bool()> isPlaying;
     // The animator playing the warning, and its state; without an animator only the sound plays.
     eng::Ref<eng::Animator> anim;
     std::string warningState = "Warning";
     // Moves at or below which the warning plays.
-    static constexpr float kWarningMoves = 5;
+    static constexpr int kWarningMoves = 5;
 
 protected:
     void Refresh() override;
 
 private:
     bool WarningPlaying() const;
-    float last_ = -1.0f;
+    int last_ = -1;
     bool warned_ = false;  // the warning was started and no animator tells when it ends
 };
 

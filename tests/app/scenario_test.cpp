@@ -63,6 +63,20 @@ TEST_F(Scenario, Level2IsWonByItsScriptAndTheStarsAreStored) {
     EXPECT_EQ(j["prefs"]["Won"], 1);
 }
 
+// "--after inf" ran frames for ever and an out-of-range seed or level was converted without a check.
+TEST_F(Scenario, ScreenshotAndBotRefuseNumbersOutOfRange) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"screenshot", "--scene", "game", "--out", Path("a.png"), "--after", "nan"},
+        {"screenshot", "--scene", "game", "--out", Path("a.png"), "--after", "inf"},
+        {"screenshot", "--scene", "game", "--out", Path("a.png"), "--seed", "-1"},
+        {"bot", "--level", "1e9", "--out", Path("bot.txt")},
+        {"bot", "--level", "99999999999", "--out", Path("bot.txt")},
+        {"bot", "--level", "1", "--seed", "18446744073709551616", "--out", Path("bot.txt")},
+    };
+    for (const auto& args : cases) EXPECT_EQ(Sim(args), 2) << ::testing::PrintToString(args);
+    EXPECT_FALSE(std::filesystem::exists(Path("a.png")));
+}
+
 TEST_F(Scenario, BotScriptReplaysToTheSameEnd) {
     ASSERT_EQ(Sim({"bot", "--level", "3", "--seed", "7", "--out", Path("bot.txt")}), 0);
     std::ifstream s(Path("bot.txt"));

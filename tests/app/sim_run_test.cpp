@@ -33,6 +33,61 @@ TEST(SimRun, BadArgumentsExitWithTwo) {
     for (const auto& args : cases) EXPECT_EQ(RunCommand(args), 2) << ::testing::PrintToString(args);
 }
 
+// Values that were taken although they are not numbers in range: "--max-seconds nan" made until never
+// time out; an out-of-range level or seed was converted without a check.
+TEST(SimRun, NumbersOutOfRangeAreBadArguments) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--level", "1", "--max-seconds", "nan"},
+        {"--level", "1", "--max-seconds", "inf"},
+        {"--level", "1", "--max-seconds", "1e300"},
+        {"--level", "1", "--max-seconds", "0"},
+        {"--level", "99999999999"},
+        {"--level", "10000"},
+        {"--level", "1.5"},
+        {"--level", "1e3"},
+        {"--level", "-1"},
+        {"--level", "1", "--seed", "-1"},
+        {"--level", "1", "--seed", "18446744073709551616"},
+        {"--level", "1", "--seed", "0"},
+        {"--level", "1", "--seed", "+5"},
+        {"--level", "1", "--seed", "12abc"},
+    };
+    for (const auto& args : cases) EXPECT_EQ(RunCommand(args), 2) << ::testing::PrintToString(args);
+}
+
+std::string Stderr(const std::vector<std::string>& args, int& code) {
+    ::testing::internal::CaptureStderr();
+    code = RunCommand(args);
+    return ::testing::internal::GetCapturedStderr();
+}
+
+// A directory as the script gave an empty run and /dev/zero read until memory ran out; a state name that
+// does not exist was found only when its line ran; a missing level file was reported as "Levels/1".
+TEST(SimRun, InputFilesAreCheckedBeforeTheFirstFrame) {
+    eng::LogCapture quiet;
+    int code = 0;
+    const std::string dir = std::filesystem::temp_directory_path().string();
+    EXPECT_NE(Stderr({"--level", "1", "--input", dir}, code).find("is a directory"), std::string::npos);
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(Stderr({"--level", "1", "--input", "/dev/zero"}, code).find("is larger than"),
+              std::string::npos);
+    EXPECT_EQ(code, 2);
+
+    for (const char* text : {"wait 1\nuntil NoSuchState\n", "shoot nan nan\n", "wait nan\n"}) {
+        const std::string script = TempPath("script.txt");
+        std::ofstream(script) << text;
+        const std::string err = Stderr({"--level", "1", "--input", script, "--max-seconds", "2"}, code);
+        EXPECT_EQ(code, 2) << text;
+        EXPECT_NE(err.find(", line "), std::string::npos) << err;
+        std::filesystem::remove(script);
+    }
+
+    const std::string missing = TempPath("no-such-level.txt");
+    const std::string err = Stderr({"--level-file", missing, "--max-seconds", "2"}, code);
+    EXPECT_EQ(code, 4);
+    EXPECT_NE(err.find("\"" + missing + "\": no such file"), std::string::npos) << err;
+}
+
 TEST(SimRun, UnloadableLevelExitsWithFourAndDumpsALoadedOne) {
     eng::LogCapture quiet;
     std::string bad = TempPath("bad.txt");

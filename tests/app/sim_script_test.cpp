@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,12 @@ TEST(SimScript, ParsesEveryCommandAndSkipsComments) {
 
 TEST(SimScript, BadLinesAreRefusedWithTheirLineNumber) {
     const std::pair<const char*, const char*> cases[] = {
-        {"wait", "line 1: wait takes SECONDS"},
-        {"wait -1", "line 1: wait takes SECONDS"},
-        {"\npress 1", "line 2: press takes X Y"},
-        {"shoot a b", "line 1: shoot takes X Y"},
+        {"wait", "line 1: wait takes SECONDS (a number from 0 to 86400)"},
+        {"wait -1", "line 1: wait takes SECONDS (a number from 0 to 86400)"},
+        {"\npress 1", "line 2: press takes X Y (numbers from -1000 to 1000)"},
+        {"shoot a b", "line 1: shoot takes X Y (numbers from -1000 to 1000)"},
         {"key space", "line 1: key takes escape, f1 or f2"},
-        {"until Playing 0", "line 1: until's time-out must be a positive number of seconds"},
+        {"until Playing 0", "line 1: until's time-out must be a number of seconds above 0 and at most 86400"},
         {"jump 1 2", "line 1: unknown command \"jump\""},
         {"dump", "line 1: dump takes a file name"},
     };
@@ -47,6 +48,34 @@ TEST(SimScript, BadLinesAreRefusedWithTheirLineNumber) {
         EXPECT_FALSE(ParseSimScript(text, error).has_value()) << text;
         EXPECT_EQ(error, expected);
     }
+}
+
+// Numbers that are not numbers were taken: "shoot nan nan" fired a shot with no velocity, "wait nan" did
+// nothing, and a state name was only checked when its line ran, after the frames before it.
+TEST(SimScript, ValuesThatAreNotFiniteNumbersInRangeAreBadLines) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"shoot nan nan", "line 1: shoot takes X Y"},
+        {"wait 1\nshoot 0 inf", "line 2: shoot takes X Y"},
+        {"move -inf 0", "line 1: move takes X Y"},
+        {"press 0 1e9", "line 1: press takes X Y"},
+        {"release 1e-3 -1001", "line 1: release takes X Y"},
+        {"wait nan", "line 1: wait takes SECONDS"},
+        {"wait inf", "line 1: wait takes SECONDS"},
+        {"wait 1e300", "line 1: wait takes SECONDS"},
+        {"until Playing nan", "line 1: until's time-out"},
+        {"until Playing inf", "line 1: until's time-out"},
+        {"shoot 0 0\n\nuntil NoSuchState", "line 3: \"NoSuchState\" is not a state name"},
+    };
+    for (auto [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_FALSE(ParseSimScript(text, error).has_value());
+        EXPECT_EQ(error.rfind(expected, 0), 0u) << error;
+    }
+    std::string error;
+    auto edges = ParseSimScript("shoot -1000 1000\nwait 86400\nuntil WinMenu 0.5", error);
+    ASSERT_TRUE(edges.has_value()) << error;
+    EXPECT_EQ(edges->size(), 3u);
 }
 
 class FakeHost : public SimHost {
@@ -100,7 +129,24 @@ TEST(SimScript, RunWaitsForStatesAndReportsTimeOuts) {
 
     FakeHost missing;
     EXPECT_EQ(RunScript(missing, "click Nothing", 3, message), SimResult::Failed);
-    EXPECT_EQ(RunScript(missing, "until Dancing", 3, message), SimResult::Failed);
+}
+
+// The time limit bounded only wait and until: a script of a million shots with a limit of 10 s ran 33,000
+// game seconds.
+TEST(SimScript, TheTimeLimitBoundsEveryCommand) {
+    std::string script;
+    for (int i = 0; i < 100000; ++i) script += "shoot 0 1\n";
+    FakeHost host;
+    std::string message;
+    EXPECT_EQ(RunScript(host, script.c_str(), 10, message), SimResult::TimedOut);
+    EXPECT_NEAR(host.time, 10.0, 0.05);
+    EXPECT_NE(message.find("time limit of 10 s ran out"), std::string::npos) << message;
+
+    for (double bad : {0.0, -1.0, std::nan(""), HUGE_VAL}) {
+        FakeHost other;
+        EXPECT_EQ(RunScript(other, "wait 1", bad, message), SimResult::Failed) << bad;
+        EXPECT_EQ(other.time, 0) << "no frame runs without a limit";
+    }
 }
 
 }  // namespace

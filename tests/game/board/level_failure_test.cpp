@@ -36,6 +36,9 @@ TEST_F(LevelTest, BadTextFailsAndKeepsThePreviousLevel) {
         {"number out of range", WithHeader("99999999999\n"), "is not a whole number"},
         {"short SIZE", "MODE 2\nSIZE 11\n10\n", "SIZE needs 2 numbers"},
         {"short LIMIT", WithHeader("LIMIT 30\n10\n"), "LIMIT needs 2 numbers"},
+        {"move limit no level can use", WithHeader("LIMIT 0/2147483647\n10\n"),
+         "a move limit of 2147483647 is more than a level can use (at most 999)"},
+        {"move limit just past the most", WithHeader("LIMIT 0/1000\n10\n"), "a move limit of 1000"},
         {"short STARS", WithHeader("STARS 100/200\n10\n"), "STARS needs 3 numbers"},
         {"three-field POWERUPS", WithHeader("POWERUPS 1/0/1\n10\n"), "POWERUPS needs 4 numbers"},
         {"code beyond the catalogue", WithHeader("1 2 28\n"), "cell code 28 is not in the item catalogue"},
@@ -46,6 +49,21 @@ TEST_F(LevelTest, BadTextFailsAndKeepsThePreviousLevel) {
         {"width other than 11", "MODE 2\nSIZE 10/12\n10\n", "width is 10"},
         {"bubble below the SIZE rows", "MODE 2\nSIZE 11/1\n10\n1\n", "grid row 2 holds a bubble"},
         {"no colours and COLOR LIMIT 6", WithHeader("COLOR LIMIT 6\n7 7 7\n"), "\"COLOR LIMIT\" is 6"},
+        {"MODE with no value", "MODE \nSIZE 11/12\n10\n",
+         "\"MODE\" has no value; write a whole number after it"},
+        {"COLOR LIMIT with no value", WithHeader("COLOR LIMIT   \n10\n"), "\"COLOR LIMIT\" has no value"},
+        {"space before a keyword", WithHeader(" STARS 1/2/3\n10\n"),
+         "line 4 (\" STARS 1/2/3\"): the line starts with a space before \"STARS\", so it reads as a grid "
+         "row"},
+        {"byte-order mark inside the file", WithHeader("\xEF\xBB\xBFSTARS 1/2/3\n10\n"),
+         "(\"\\xEF\\xBB\\xBFSTARS 1/2/3\"): the line starts with a byte-order mark (U+FEFF) before "
+         "\"STARS\""},
+        {"no-break space in a grid row",
+         WithHeader("1 2\xC2\xA0"
+                    "3\n"),
+         "\"2\\xC2\\xA03\" is not a whole number (character 2 is a no-break space (U+00A0))"},
+        {"tab in a grid row is named", WithHeader("1\t2\n"),
+         "\"1\\t2\" is not a whole number (character 2 is a tab)"},
         {"Top goal", "MODE 0\nSIZE 11/12\n10\n", "is not RescuePets"},
         {"Round goal", "MODE 1\nSIZE 11/12\n10\n", "is not RescuePets"},
     };
@@ -60,6 +78,28 @@ TEST_F(LevelTest, BadTextFailsAndKeepsThePreviousLevel) {
         EXPECT_TRUE(log.Contains("Level 77")) << log.Lines().back();
         EXPECT_EQ(LevelSnapshot::Take(), before);
     }
+}
+
+// A 20 MB line of junk was quoted whole in its error, twice over.
+TEST_F(LevelTest, HugeBadLineIsQuotedInShort) {
+    const std::string junk(1 << 20, 'x');
+    for (const std::string& text : {WithHeader(junk + "\n"), "MODE " + junk + "\nSIZE 11/12\n10\n"}) {
+        eng::LogCapture log;
+        EXPECT_FALSE(Parse(text));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_LT(log.Lines().front().size(), 400u) << log.Lines().front().substr(0, 400);
+        EXPECT_TRUE(log.Contains(std::string(77, 'x') + "...\""));
+    }
+    eng::LogCapture log;
+    EXPECT_FALSE(LevelData::ProcesDataFromString("MODE " + junk + "\n"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_LT(log.Lines().front().size(), 400u);
+}
+
+TEST_F(LevelTest, LightLoadNamesTheLineWhereMODEDoesNotStartTheLine) {
+    eng::LogCapture log;
+    EXPECT_FALSE(LevelData::ProcesDataFromString("SIZE 11/12\n\tMODE 2\n10\n", "Level 8"));
+    EXPECT_TRUE(log.Contains("Level 8, line 2: something stands before \"MODE\"")) << log.Lines().back();
 }
 
 TEST_F(LevelTest, OtherGoalsAreRefusedForPlayWithTheFixedMessage) {

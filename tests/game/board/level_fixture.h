@@ -24,7 +24,7 @@ constexpr int kShellRed = 22, kShellRandom = 26, kShellEmpty = 27;
 struct LevelSnapshot {
     std::array<int32_t, LevelData::kCells> map;
     int maxCols, maxRows, colors, star1, star2, star3;
-    float limit;
+    int32_t limit;
     std::array<int, 4> powerups;
     std::map<int, ItemColor> colorsDict;
     const TargetManager* targetManager;

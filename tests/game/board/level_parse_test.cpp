@@ -5,6 +5,7 @@
 #include <set>
 #include "game/board/level_fixture.h"
 
+#include "core/text_parse.h"
 #include "engine/base/log.h"
 
 namespace {
@@ -60,6 +61,19 @@ TEST_F(LevelTest, CrLfLinesParseLikeLf) {
     EXPECT_EQ(lf, withCr);
 }
 
+// An editor's byte-order mark before "MODE" made the first line a grid row that failed as
+// "\"MODE\" is not a whole number", with the cause invisible.
+TEST_F(LevelTest, ByteOrderMarkAtTheStartIsSkipped) {
+    ASSERT_TRUE(Parse(kExampleLevel));
+    LevelSnapshot plain = LevelSnapshot::Take();
+    ASSERT_TRUE(Parse(std::string(kUtf8ByteOrderMark) + kExampleLevel));
+    LevelSnapshot withMark = LevelSnapshot::Take();
+    plain.targetManager = withMark.targetManager = nullptr;  // a new counter each load
+    EXPECT_EQ(plain, withMark);
+    EXPECT_TRUE(LevelData::ProcesDataFromString(std::string(kUtf8ByteOrderMark) + "MODE 2\n"));
+    EXPECT_EQ(LevelData::GetTarget(), TargetType::RescuePets);
+}
+
 TEST_F(LevelTest, BlankLineInCrLfFileIsABadGridRow) {
     // The lone carriage return of a blank line is read as a grid row holding no number.
     eng::LogCapture log;
@@ -107,6 +121,19 @@ TEST_F(LevelTest, NegativeLimitBecomesZero) {
     EXPECT_EQ(LevelData::LimitAmount(), 7.0f);
     LevelData::LimitAmount(-1.0f);
     EXPECT_EQ(LevelData::LimitAmount(), 0.0f);
+}
+
+// A limit kept in a float stopped going down once it passed 2^24, so the win sequence, which takes one
+// move per pushed-out bubble until none is left, never ended.
+TEST_F(LevelTest, MovesAreAWholeNumberThatAlwaysCountsDown) {
+    ASSERT_TRUE(Parse("MODE 2\nSIZE 11/5\nLIMIT 0/999\n10\n"));
+    EXPECT_EQ(LevelData::LimitAmount(), LevelData::kMaxMoves);
+    for (const int32_t moves : {999, 16777217, 2147483647}) {
+        SCOPED_TRACE(moves);
+        LevelData::LimitAmount(moves);
+        LevelData::LimitAmount(LevelData::LimitAmount() - 1);
+        EXPECT_EQ(LevelData::LimitAmount(), moves - 1);
+    }
 }
 
 TEST_F(LevelTest, PowerupsBeyondTheFourthAreIgnored) {

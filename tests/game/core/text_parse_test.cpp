@@ -51,4 +51,32 @@ TEST(TextParse, TrimRemovesAsciiWhiteSpace) {
     EXPECT_EQ(TrimWhite("\r"), "");
 }
 
+TEST(TextParse, ExcerptsShowInvisibleBytesAndStayShort) {
+    EXPECT_EQ(PrintableExcerpt("MODE 2"), "MODE 2");
+    EXPECT_EQ(PrintableExcerpt("\xEF\xBB\xBFMODE\t2\r"), "\\xEF\\xBB\\xBFMODE\\t2\\r");
+    EXPECT_EQ(PrintableExcerpt(std::string(1000, 'x'), 10), "xxxxxxxxxx...");
+    EXPECT_EQ(PrintableExcerpt("abc\x01", 5), "abc...") << "an escape is never cut in half";
+    EXPECT_EQ(PrintableExcerpt(std::string(20 << 20, '\xFF')).size(), kQuoteMaxChars + 3);
+}
+
+TEST(TextParse, CharactersAreNamed) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {" MODE", "a space"},
+        {"\tx", "a tab"},
+        {"\r", "a carriage return"},
+        {"\xEF\xBB\xBFMODE", "a byte-order mark (U+FEFF)"},
+        {"\xC2\xA0", "a no-break space (U+00A0)"},
+        {"\xC3\xA9", "the byte 0xC3"},
+        {"M", "\"M\""},
+        {"", "nothing"},
+    };
+    for (auto [text, name] : cases) EXPECT_EQ(NameFirstCharacter(text), name) << PrintableExcerpt(text);
+    EXPECT_EQ(FindUnprintable("12 3"), std::string_view::npos);
+    EXPECT_EQ(FindUnprintable("12\xC2\xA0"
+                              "3"),
+              2u);
+    EXPECT_EQ(SkipByteOrderMark("\xEF\xBB\xBFMODE 2"), "MODE 2");
+    EXPECT_EQ(SkipByteOrderMark("MODE 2"), "MODE 2");
+}
+
 }  // namespace

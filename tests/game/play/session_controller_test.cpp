@@ -14,6 +14,10 @@ struct ComboCase {
     std::vector<std::string> clips;
 };
 
+void PrintTo(const ComboCase& c, std::ostream* os) {
+    *os << "combo " << c.count;
+}
+
 class SessionComboTest : public SessionTest, public ::testing::WithParamInterface<ComboCase> {};
 
 TEST_P(SessionComboTest, ComboCountPlaysItsClips) {
@@ -27,7 +31,11 @@ INSTANTIATE_TEST_SUITE_P(Counts, SessionComboTest,
                          ::testing::Values(ComboCase{0, {}}, ComboCase{-2, {}}, ComboCase{1, {"combo_1"}},
                                            ComboCase{2, {"combo_2"}}, ComboCase{5, {"combo_5"}},
                                            ComboCase{6, {"combo_5", "combo_4"}},
-                                           ComboCase{11, {"combo_5", "combo_4"}}));
+                                           ComboCase{11, {"combo_5", "combo_4"}}),
+                         [](const auto& info) {
+                             const int n = info.param.count;
+                             return n < 0 ? "Minus" + std::to_string(-n) : "Combo" + std::to_string(n);
+                         });
 
 TEST(SessionCamera, SizeFollowsTheScreenShape) {
     struct Case {

@@ -1,5 +1,6 @@
 // The session state holder: the entry action of each state, notifications, and the resume routine.
 
+#include "core/enum_names.h"
 #include "game/play/session_fixture.h"
 
 namespace {
@@ -11,6 +12,10 @@ struct EntryCase {
     bool winSequence;       // the win sequence has begun
     bool outOfMovesBanner;  // the lose sequence shows "OutOfMoves"
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << ToString(c.set);
+}
 
 class SessionEntryTest : public SessionTest, public ::testing::WithParamInterface<EntryCase> {};
 
@@ -40,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{GameState::Pause, GameState::Pause, false, false, false},
                       EntryCase{GameState::PreFailed, GameState::PreFailed, false, false, false},
                       EntryCase{GameState::Highscore, GameState::Highscore, false, false, false},
-                      EntryCase{GameState::WaitForTarget2, GameState::WaitForTarget2, false, false, false}));
+                      EntryCase{GameState::WaitForTarget2, GameState::WaitForTarget2, false, false, false}),
+    [](const auto& info) { return std::string(ToString(info.param.set)); });
 
 TEST_F(SessionTest, SettingTheSameStateAgainDoesNothing) {
     LoadAndPlay(fixture_level::kPets);

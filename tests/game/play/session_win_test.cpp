@@ -56,6 +56,10 @@ struct StoreCase {
     bool keepStars, keepScore;     // the stored values stay (the session's are not higher)
 };
 
+void PrintTo(const StoreCase& c, std::ostream* os) {
+    *os << "stored " << c.storedStars << " stars, " << c.storedScore << " points; then " << c.score;
+}
+
 class SessionStoreTest : public SessionTest, public ::testing::WithParamInterface<StoreCase> {};
 
 TEST_P(SessionStoreTest, StarsAndScoreAreStoredOnlyWhenHigher) {
@@ -87,7 +91,15 @@ INSTANTIATE_TEST_SUITE_P(Results, SessionStoreTest,
                                            StoreCase{3, 9000, 2100, true, true},   // worse: both kept
                                            StoreCase{1, 100, 3200, false, false},  // better: both raised
                                            StoreCase{3, 100, 2100, true, false},   // fewer stars, more points
-                                           StoreCase{1, 9000, 2100, false, true}));
+                                           StoreCase{1, 9000, 2100, false, true}),
+                         [](const auto& info) {
+                             const StoreCase& c = info.param;
+                             const auto stored = [](int v) {
+                                 return v < 0 ? std::string("None") : std::to_string(v);
+                             };
+                             return "Stored" + stored(c.storedStars) + "Stars" + stored(c.storedScore) +
+                                    "ScoreThen" + std::to_string(c.score);
+                         });
 
 TEST(SessionKeys, StarsAndScoreKeys) {
     EXPECT_EQ(session_keys::StarsKey(7), "Level.007.StarsCount");
