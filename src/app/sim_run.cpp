@@ -32,6 +32,8 @@ namespace pomelia {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// Frames run before the screenshot of a level that failed to load: its message takes 0.35 s to open.
+constexpr int kFailedLevelFrames = 30;
 // Input scripts and level files larger than these are not what they claim to be.
 constexpr size_t kMaxScriptBytes = size_t{64} << 20;
 constexpr size_t kMaxLevelFileBytes = size_t{64} << 20;
@@ -272,6 +274,12 @@ int RunCommand(const std::vector<std::string>& args) {
     if (!fromStart && (!creatorBall::Instance || !creatorBall::Instance->built)) {
         std::fprintf(stderr, "pomelia-sim run: level %d failed to load\n", level);
         for (const auto& e : eng::Log::ErrorsSince(errorsFrom)) std::fprintf(stderr, "  %s\n", e.c_str());
+        // The screenshot shows what the player sees instead of the level, once its message has opened.
+        if (!shotPath.empty()) {
+            for (int i = 0; i < kFailedLevelFrames; ++i) engine->Frame(kFrame);
+            if (!GameSimHost(*engine, errorsFrom).Screenshot(shotPath))
+                std::fprintf(stderr, "pomelia-sim run: could not write %s\n", shotPath.c_str());
+        }
         return 4;
     }
 
