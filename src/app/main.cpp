@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/cli.h"
+#include "app/video_driver.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -18,6 +19,21 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr const char* kNoWindow =
+    "No window could be opened (is a display available?). pomelia-sim runs the game headless.";
+
+// SDL's video subsystem for the life of the app. Without a display SDL falls back to a driver that
+// draws nowhere, and the window would "open" unseen with the game running for ever: main checks the
+// driver chosen here before any window is made.
+struct VideoGuard {
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    VideoGuard() = default;
+    VideoGuard(const VideoGuard&) = delete;
+    VideoGuard& operator=(const VideoGuard&) = delete;
+    ~VideoGuard() {
+        if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
 
 // Window coordinates to drawable pixels (they differ on high-density screens).
 eng::Vec2 ToPixels(SDL_Window* window, eng::Renderer& renderer, int x, int y) {
@@ -105,13 +121,29 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Held for the whole run, so that the window is opened on the driver checked here.
+    VideoGuard video;
+    if (!video.started) {
+        eng::Log::Error(kNoWindow);
+        eng::Log::Error("SDL video did not start: {}", SDL_GetError());
+        return 1;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        !pomelia::WindowDriverAccepted(driver, std::getenv("SDL_VIDEODRIVER"))) {
+        eng::Log::Error(kNoWindow);
+        eng::Log::Error(
+            "SDL chose its \"{}\" video driver, which shows no window; set SDL_VIDEODRIVER={} to run on it "
+            "all the same.",
+            driver ? driver : "", driver ? driver : "");
+        return 1;
+    }
+
     auto engine = pomelia::CreateGameEngine(options);
     auto* renderer = engine->Get<eng::Renderer>();
     auto* input = engine->Get<eng::Input>();
     auto* window = renderer->BackendAs<eng::WindowBackend>();
     if (!window) {
-        eng::Log::Error(
-            "No window could be opened (is a display available?). pomelia-sim runs the game headless.");
+        eng::Log::Error(kNoWindow);
         return 1;
     }
     // Until the start-up scene and the map exist, the game opens straight on the level stored as "OpenLevel".

@@ -1,7 +1,8 @@
 // pomelia-sim: the game's scenes headless, as fast as the CPU allows.
 //   pomelia-sim screenshot --scene NAME --out FILE.png [--window WxH] [--after SECONDS] [--data-dir DIR]
 //                          [--seed S]
-//   pomelia-sim run (--level N | --level-file PATH) [--seed S] [--data-dir DIR] [--input SCRIPT]
+//   pomelia-sim run (--level N | --level-file PATH | --from-start) [--seed S] [--data-dir DIR] [--input
+//   SCRIPT]
 //                   [--until STATE] [--max-seconds T] [--dump-state FILE.json] [--screenshot FILE.png]
 //                   [--now YYYY-MM-DDTHH:MM:SS]
 //   pomelia-sim bot --level N [--seed S] --out SCRIPT

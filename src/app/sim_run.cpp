@@ -23,6 +23,8 @@
 #include "engine/ui/rect_transform.h"
 #include "play/game_event.h"
 #include "progress/inventory_keys.h"
+#include "progress/map/levels_map.h"
+#include "progress/map/map_level.h"
 #include "scenes/game_app.h"
 #include "scenes/session_dump.h"
 
@@ -48,7 +50,8 @@ public:
     void KeyDown(eng::Key key) override { input().PushKeyDown(key); }
 
     bool Click(const std::string& name) override {
-        eng::Object* o = FindPath(name);
+        eng::Object* o = MapPoint(name);
+        if (!o) o = FindPath(name);
         if (!o) return false;
         eng::Vec2 screen;
         if (auto* rt = o->Get<eng::RectTransform>()) {
@@ -87,6 +90,25 @@ private:
         return cam ? cam->WorldToScreen(world, screen) : world;
     }
 
+    // "LevelN" on a running map: the camera scrolls point N into view first, as a player would.
+    eng::Object* MapPoint(const std::string& name) {
+        LevelsMap* map = LevelsMap::_instance.Get();
+        int number = 0;
+        if (!map || !ParseLevelName(name, number)) return nullptr;
+        MapLevel* point = map->GetLevel(number);
+        if (!point) return nullptr;
+        map->SetCameraToCharacter(number);
+        StepFrame();
+        return &point->object();
+    }
+
+    static bool ParseLevelName(const std::string& name, int& number) {
+        constexpr std::string_view kPrefix = "Level";
+        if (name.size() <= kPrefix.size() || name.compare(0, kPrefix.size(), kPrefix) != 0) return false;
+        auto r = std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), number);
+        return r.ec == std::errc() && r.ptr == name.data() + name.size() && number >= 1;
+    }
+
     eng::Object* FindPath(const std::string& path) const {
         size_t slash = path.find('/');
         eng::Object* root = engine_.Find(path.substr(0, slash));
@@ -101,11 +123,12 @@ private:
 
 int Usage(const std::string& why) {
     std::fprintf(stderr, "pomelia-sim run: %s\n", why.c_str());
-    std::fprintf(stderr,
-                 "usage: pomelia-sim run (--level N | --level-file PATH) [--seed S] [--data-dir DIR] "
-                 "[--input SCRIPT]\n"
-                 "       [--until STATE] [--max-seconds T] [--dump-state FILE.json] [--screenshot FILE.png]\n"
-                 "       [--now YYYY-MM-DDTHH:MM:SS] [--boosts N]\n");
+    std::fprintf(
+        stderr,
+        "usage: pomelia-sim run (--level N | --level-file PATH | --from-start) [--seed S] [--data-dir DIR] "
+        "[--input SCRIPT]\n"
+        "       [--until STATE] [--max-seconds T] [--dump-state FILE.json] [--screenshot FILE.png]\n"
+        "       [--now YYYY-MM-DDTHH:MM:SS] [--boosts N]\n");
     return 2;
 }
 
@@ -119,6 +142,13 @@ std::optional<eng::DateTime> ParseNow(const std::string& text) {
 }
 
 }  // namespace
+
+std::unique_ptr<eng::Engine> StartHeadlessSession(const AppOptions& options) {
+    auto engine = CreateGameEngine(options);
+    engine->LoadScene("startup");
+    for (int i = 0; i < 2; ++i) engine->Frame(kFrame);
+    return engine;
+}
 
 std::unique_ptr<eng::Engine> StartHeadlessLevel(const AppOptions& options, int level, int boosts) {
     auto engine = CreateGameEngine(options);
@@ -142,6 +172,7 @@ int RunCommand(const std::vector<std::string>& args) {
     std::string levelFile, dataDir, inputPath, untilState, dumpPath, shotPath;
     double maxSeconds = 600;
     int boosts = 0;
+    bool fromStart = false;
     AppOptions options;
     options.manualClock = true;
     options.manualStart = eng::Clock::System().Now();
@@ -150,6 +181,10 @@ int RunCommand(const std::vector<std::string>& args) {
     options.seed = 1;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--from-start") {
+            fromStart = true;
+            continue;
+        }
         if (i + 1 >= args.size()) return Usage(a + " needs a value");
         const std::string& v = args[++i];
         if (a == "--level") {
@@ -187,7 +222,10 @@ int RunCommand(const std::vector<std::string>& args) {
         } else
             return Usage("unknown argument " + a);
     }
-    if (level == 0 && levelFile.empty()) return Usage("--level or --level-file is required");
+    if (fromStart && (level != 0 || !levelFile.empty()))
+        return Usage("--from-start starts at the start-up scene: leave out --level and --level-file");
+    if (!fromStart && level == 0 && levelFile.empty())
+        return Usage("--level, --level-file or --from-start is required");
     if (!untilState.empty() && !ParseGameState(untilState))
         return Usage("\"" + untilState + "\" is not a state name");
 
@@ -230,8 +268,8 @@ int RunCommand(const std::vector<std::string>& args) {
     }
     options.dataDir = dataDir;
     size_t errorsFrom = eng::Log::ErrorCount();
-    auto engine = StartHeadlessLevel(options, level, boosts);
-    if (!creatorBall::Instance || !creatorBall::Instance->built) {
+    auto engine = fromStart ? StartHeadlessSession(options) : StartHeadlessLevel(options, level, boosts);
+    if (!fromStart && (!creatorBall::Instance || !creatorBall::Instance->built)) {
         std::fprintf(stderr, "pomelia-sim run: level %d failed to load\n", level);
         for (const auto& e : eng::Log::ErrorsSince(errorsFrom)) std::fprintf(stderr, "  %s\n", e.c_str());
         return 4;

@@ -23,6 +23,9 @@ inline constexpr int kMaxBoostStock = 999;
 // did replays exactly.
 std::unique_ptr<SimHost> MakeGameSimHost(eng::Engine& engine, size_t errorsFrom);
 
+// The start of a whole session: the engine made from `options`, the start-up scene loaded and two frames run.
+std::unique_ptr<eng::Engine> StartHeadlessSession(const AppOptions& options);
+
 // Runs the "run" command with its arguments (after the word "run"); returns the process exit code:
 // 0 done, 2 bad arguments, 3 an until timed out, 4 the level failed to load, 1 a file could not be written.
 int RunCommand(const std::vector<std::string>& args);

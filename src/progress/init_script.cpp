@@ -4,12 +4,14 @@
 
 #include "core/event_manager.h"
 #include "core/level_editor_base.h"
-#include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "progress/inventory_keys.h"
 #include "progress/inventory_links.h"
+#include "progress/map/levels_map.h"
+#include "sound/music_player.h"
+#include "sound/sound_settings.h"
 
 using namespace inventory_keys;
 
@@ -88,18 +90,17 @@ void InitScript::FirstStart() {
 }
 
 void InitScript::ApplyVolumes() {
-    eng::AudioSystem* audio = engine().Get<eng::AudioSystem>();
-    if (!audio) return;
-    audio->SetMusicVolume(engine().store().GetFloat(kMusic));
-    audio->SetEffectsVolume(static_cast<float>(engine().store().GetInt(kSound)));
+    sound_settings::ApplyStored(engine());
 }
 
 void InitScript::OnEnable() {
     EventManager::StartListening(EventManager::EVENT_GemsWin, this, &InitScript::OnGemsWin);
+    LevelsMap::LevelSelected.Add(this, &InitScript::OnLevelClicked);
 }
 
 void InitScript::OnDisable() {
     EventManager::StopListening(EventManager::EVENT_GemsWin, this, &InitScript::OnGemsWin);
+    LevelsMap::LevelSelected.Remove(this, &InitScript::OnLevelClicked);
     eng::Store& store = engine().store();
     store.SetFloat(kRestLifeTimer, RestLifeTimer);
     store.SetInt(kLifes, Lifes);
@@ -127,7 +128,8 @@ void InitScript::OnApplicationPause(bool paused) {
 }
 
 void InitScript::OnApplicationFocus(bool) {
-    if (eng::Object* music = engine().Find("Music")) InventoryLinks::RestartMusic(*music);
+    if (eng::Object* music = engine().Find(MusicPlayer::kObjectName))
+        if (MusicPlayer* player = music->Get<MusicPlayer>()) player->Restart();
 }
 
 void InitScript::OnGemsWin(int32_t gems) {

@@ -9,6 +9,7 @@
 #include "progress/inventory_keys.h"
 #include "progress/inventory_links.h"
 #include "progress/inventory_store.h"
+#include "sound/sound_base.h"
 
 using namespace inventory_keys;
 
@@ -35,7 +36,7 @@ void InitScript::AddGems(int count) {
 }
 
 void InitScript::SpendGems(int count) {
-    InventoryLinks::PlaySound("coins");
+    sounds::Play(&SoundBase::coins);
     Gems -= count;
     inventory_store::SaveInt(kGems, Gems);
 }

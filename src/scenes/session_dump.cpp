@@ -9,6 +9,7 @@
 #include "core/item_kind.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/store/store.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
@@ -58,6 +59,8 @@ bool IsBoardBubble(const Ball& b) {
 
 nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     nlohmann::json d;
+    const eng::Scene* active = engine.ActiveScene();
+    d["scene"] = active ? active->Name() : std::string();
     d["status"] = std::string(ToString(GameEvent::Status()));
     mainscript* ms = mainscript::Instance.Get();
     d["level"] = ms ? ms->currentLevel : LevelData::currentLevel;

@@ -14,7 +14,7 @@ namespace {
 using datetime_detail::TextScan;
 
 constexpr int kFractionDigits = 7;
-constexpr int kMaxOffsetMinutes = 14 * 60;
+constexpr int kMinutesPerHour = 60;
 constexpr int kHoursPerHalfDay = 12;
 
 // The machine's offset for a local wall time, in whole minutes (any seconds of old local mean times are
@@ -33,7 +33,7 @@ std::string DateTime::ToRoundTrip() const {
     } else if (kind_ == DateTimeKind::Local) {
         int minutes = LocalOffsetMinutes(ticks_);
         fmt::format_to(std::back_inserter(out), "{}{:02}:{:02}", minutes < 0 ? '-' : '+',
-                       std::abs(minutes) / 60, std::abs(minutes) % 60);
+                       std::abs(minutes) / kMinutesPerHour, std::abs(minutes) % kMinutesPerHour);
     }
     return out;
 }
@@ -64,9 +64,10 @@ std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view text) {
         !s.AtEnd()) {
         return std::nullopt;
     }
-    int offset = offsetHours * 60 + offsetMinutes;
-    if (offsetMinutes >= 60 || offset > kMaxOffsetMinutes) return std::nullopt;
-    offset *= sign;
+    // Any two-digit offset is read: old local mean times were more than 14 hours from UTC (+15:13 in
+    // America/Metlakatla before 1867, -15:56 in Asia/Manila before 1845), and ToRoundTrip writes them.
+    if (offsetMinutes >= kMinutesPerHour) return std::nullopt;
+    const int offset = sign * (offsetHours * kMinutesPerHour + offsetMinutes);
     // The machine's own offset for this wall time: the text names this very local time. Taking it as it is
     // keeps times that clocks skip (which have no true offset) exact on a round trip.
     if (offset == LocalOffsetMinutes(ticks)) return FromParts(ticks, DateTimeKind::Local);

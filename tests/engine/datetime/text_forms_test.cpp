@@ -83,6 +83,9 @@ TEST(DateTimeText, RoundTripTextWithAnotherOffsetBecomesMachineLocalTime) {
         {"UTC", " 2019-05-04T17:23:00.1234567Z ",
          DateTime(2019, 5, 4, 17, 23, 0, 123, DateTimeKind::Utc).AddTicks(4567)},
         {"UTC", "2019-05-04T17:23:00+14:00", DateTime(2019, 5, 4, 3, 23, 0, 0, DateTimeKind::Local)},
+        {"UTC", "1800-05-04T17:23:00+15:13", DateTime(1800, 5, 4, 2, 10, 0, 0, DateTimeKind::Local)},
+        {"UTC", "1800-05-04T17:23:00-15:56", DateTime(1800, 5, 5, 9, 19, 0, 0, DateTimeKind::Local)},
+        {"UTC", "2019-05-04T17:23:00+99:59", DateTime(2019, 4, 30, 13, 24, 0, 0, DateTimeKind::Local)},
     };
     for (const Read& c : cases) {
         ScopedTimeZone zone(c.zone);
@@ -91,6 +94,40 @@ TEST(DateTimeText, RoundTripTextWithAnotherOffsetBecomesMachineLocalTime) {
         EXPECT_EQ(d->Ticks(), c.expected.Ticks()) << c.text << " gave " << d->ToRoundTrip();
         EXPECT_EQ(d->Kind(), c.expected.Kind()) << c.text;
     }
+}
+
+// Regression: local mean times more than 14 hours from UTC were written (year 1 in America/Sitka as
+// "+14:58") but refused when read back.
+TEST(DateTimeText, LocalMeanTimesFarFromUtcReadBackAsWritten) {
+    struct Zone {
+        const char* name;
+        const char* offset;  // the offset its local mean time is written with
+    };
+    const Zone zones[] = {
+        {"America/Sitka", "+14:58"},   {"America/Juneau", "+15:02"}, {"America/Metlakatla", "+15:13"},
+        {"America/Yakutat", "+14:41"}, {"Asia/Manila", "-15:56"},    {"Pacific/Guam", "-14:21"},
+        {"Pacific/Palau", "-15:02"},   {"Pacific/Saipan", "-14:17"},
+    };
+    const DateTime values[] = {
+        DateTime::MinValue().SpecifyKind(DateTimeKind::Local),
+        DateTime(1, 6, 1, 12, 30, 15, 250, DateTimeKind::Local),
+        DateTime(1800, 2, 29, 23, 59, 59, 999, DateTimeKind::Local).AddTicks(9999),
+    };
+    int checked = 0;
+    for (const Zone& z : zones) {
+        if (!testing::TimeZoneAvailable(z.name)) continue;
+        ScopedTimeZone zone(z.name);
+        for (const DateTime& value : values) {
+            const std::string text = value.ToRoundTrip();
+            EXPECT_EQ(text.substr(text.size() - 6), z.offset) << z.name << ": " << text;
+            auto read = DateTime::ParseRoundTrip(text);
+            ASSERT_TRUE(read.has_value()) << z.name << ": " << text;
+            EXPECT_EQ(read->Ticks(), value.Ticks()) << z.name << ": " << text;
+            EXPECT_EQ(read->Kind(), DateTimeKind::Local) << z.name << ": " << text;
+        }
+        ++checked;
+    }
+    if (checked == 0) GTEST_SKIP() << "the zone database is not installed";
 }
 
 TEST(DateTimeText, GeneralTextToleratesShortFieldsAndTwelveHourClock) {
@@ -127,7 +164,6 @@ TEST(DateTimeText, GarbageIsRejectedSilently) {
         "2019-05-04T17:23:00+0200",
         "2019-05-04T17:23:00+2:00",
         "2019-05-04T17:23:00+02:60",
-        "2019-05-04T17:23:00+14:01",
         "2019-05-04T17:23:00+02:00:00",
         "2019-13-04T17:23:00",
         "2019-02-29T00:00:00",
