@@ -9,6 +9,8 @@
 #include "scenes/game_parts.h"
 #include "scenes/game_powerups.h"
 #include "scenes/game_wallet.h"
+#include "scenes/scene_sound.h"
+#include "sound/music_player.h"
 
 namespace game_scene {
 
@@ -16,6 +18,7 @@ void BuildSession(eng::Engine& engine, eng::Scene&) {
     BuildBackdropAndTopBar(engine);
     BuildLauncherDressing(engine);
     BuildMenus(engine);
+    BuildLoadFailedMessage(engine);
     engine.CreateObject("MenuRouter")->Add<SessionMenuRouter>();
 }
 
@@ -27,6 +30,7 @@ void BuildGameScene(eng::Engine& engine, eng::Scene& scene) {
     BuildSession(engine, scene);
     game_effects::BuildScoreEffects(engine, scene);
     game_wallet::BuildWallet(engine);
+    scene_sound::BuildSceneSound(engine, MusicPlayer::kGameTheme);
 }
 
 void RegisterGameScene(eng::Engine& engine) {
