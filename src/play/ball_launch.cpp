@@ -110,6 +110,8 @@ void Ball::StartBall(eng::Vec2 worldPos, Ball* targetBall_, bool touchTheBorder_
         if (const Square* launch = session->boxCatapult ? session->boxCatapult->Get<Square>() : nullptr)
             if (eng::Object* effect = launch->aim_boost_effect.Get()) effect->SetActive(false);
         session->destroyingBalls.Clear();
+        // A bubble pushed out after a win is no shot of a turn.
+        if (GameEvent::Status() != GameState::WinProccess) session->AddTurnShot(this);
     }
     touchTheBorder = touchTheBorder_;
     targetBall = targetBall_;

@@ -83,5 +83,8 @@ eng::Routine GameEvent::LoseAction() {
 
 eng::Routine GameEvent::WaitAfterClose() {
     co_await eng::Seconds(kResumeWait);
-    GameStatus(GameState::Playing);
+    // A menu closed in the middle of a turn resumes the turn, not the play between turns: the turn's own
+    // end hands it back to the player.
+    mainscript* session = mainscript::Instance.Get();
+    GameStatus(session && session->TurnInProgress() ? GameState::BlockedGame : GameState::Playing);
 }

@@ -15,6 +15,7 @@
 #include "sound/sound_settings.h"
 
 eng::Ref<mainscript> mainscript::Instance;
+int mainscript::lastUnlockedLevel = 1;
 int mainscript::score = 0;
 
 namespace {

@@ -24,7 +24,7 @@ constexpr float kPopsPause = 0.1f;
 }  // namespace
 
 void mainscript::DestroyAround(Ball* thisBall, int radius, Callback callback) {
-    StartRoutine(DestroyAroundCor(eng::Ref<Ball>(thisBall), radius, std::move(callback)));
+    StartTurnWork(DestroyAroundCor(eng::Ref<Ball>(thisBall), radius, std::move(callback)));
 }
 
 eng::Routine mainscript::DestroyAroundCor(eng::Ref<Ball> thisBall, int radius, Callback callback) {

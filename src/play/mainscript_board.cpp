@@ -12,6 +12,9 @@ namespace {
 constexpr size_t kPerfectGroupSize = 10;
 constexpr int kPerfectDrawTop = 10;
 constexpr int kPerfectDrawAbove = 5;
+// Every sixth bubble of a burst sounds one of the first four combo clips, drawn uniformly.
+constexpr int kComboSoundEvery = 6;
+constexpr int kBurstComboClips = 4;
 }  // namespace
 
 void mainscript::connectNearBallsGlobal() {
@@ -28,7 +31,7 @@ void mainscript::connectNearBallsGlobal() {
 }
 
 void mainscript::destroyBallsArray(std::vector<eng::Ref<Ball>> b, float, bool byPower, Callback callback) {
-    StartRoutine(DestroyBallsArrayRoutine(std::move(b), byPower, std::move(callback)));
+    StartTurnWork(DestroyBallsArrayRoutine(std::move(b), byPower, std::move(callback)));
 }
 
 eng::Routine mainscript::DestroyBallsArrayRoutine(std::vector<eng::Ref<Ball>> group, bool byPower,
@@ -39,9 +42,13 @@ eng::Routine mainscript::DestroyBallsArrayRoutine(std::vector<eng::Ref<Ball>> gr
     const std::vector<eng::Ref<Ball>> sequence = unique.Items();
     bounceCounter = 0;
     int step = 1;
+    int sounded = 0;
     for (const eng::Ref<Ball>& entry : sequence) {
         if (!entry) continue;
         destroyingBalls.Add(entry.Get());
+        if (++sounded % kComboSoundEvery == 0)
+            sounds::PlayFrom(&SoundBase::combo,
+                             static_cast<size_t>(engine().random().Range(0, kBurstComboClips)));
         co_await eng::NextPhysicsStep();
         ++step;
         if (group.size() > kPerfectGroupSize &&

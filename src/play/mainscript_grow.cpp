@@ -24,7 +24,7 @@ constexpr float kBurstPause = 0.05f;
 }  // namespace
 
 void mainscript::GrowEffectPub(Ball* thisBall, Callback callback) {
-    StartRoutine(GrowEffect(eng::Ref<Ball>(thisBall), std::move(callback)));
+    StartTurnWork(GrowEffect(eng::Ref<Ball>(thisBall), std::move(callback)));
 }
 
 eng::Routine mainscript::GrowEffect(eng::Ref<Ball> thisBall, Callback callback) {

@@ -1,5 +1,6 @@
 #pragma once
-// A JSON picture of the play session for the headless tool and whole-game tests: state, level, score,
+// A JSON picture of the play session for the headless tool and whole-game tests: the active scene, state,
+// level, score,
 // stars, moves, goal, every board bubble, the launcher slots, game time, error-log lines and the store.
 
 #include <nlohmann/json_fwd.hpp>
