@@ -174,6 +174,15 @@ bool Store::SaveFailed(const std::string& error, bool locked) {
     return false;
 }
 
+bool Store::SaveWaiting(std::chrono::milliseconds wait) {
+    if (!HasUnsavedChanges()) return true;
+    const std::chrono::milliseconds usual(busyTimeoutMs_);
+    SetBusyTimeout(wait);
+    const bool saved = Save();
+    SetBusyTimeout(usual);
+    return saved;
+}
+
 void Store::SaveIfDue(std::chrono::steady_clock::time_point now) {
     if (failedSaves_ == 0 || !HasUnsavedChanges() || now < retryAt_) return;
     Save();
