@@ -89,7 +89,7 @@ private:
     const StoreValue* Find(const std::string& key) const;
     void Put(const std::string& key, StoreValue value);
     // Opens the file for writing again after it could not be written; the next commit then writes
-    // every value, so the file ends up holding exactly what memory holds.
+    // every value again, so the file ends up holding what memory holds.
     bool Reconnect(std::string& error, bool& locked);
     // Notes a failed save: the first of a run is logged, and the next retry is scheduled.
     bool SaveFailed(const std::string& error, bool locked);
