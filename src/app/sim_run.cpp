@@ -22,6 +22,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
 #include "play/game_event.h"
+#include "progress/inventory_keys.h"
 #include "progress/map/levels_map.h"
 #include "progress/map/map_level.h"
 #include "scenes/game_app.h"
@@ -31,6 +32,8 @@ namespace pomelia {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// Frames run before the screenshot of a level that failed to load: its message takes 0.35 s to open.
+constexpr int kFailedLevelFrames = 30;
 // Input scripts and level files larger than these are not what they claim to be.
 constexpr size_t kMaxScriptBytes = size_t{64} << 20;
 constexpr size_t kMaxLevelFileBytes = size_t{64} << 20;
@@ -127,7 +130,7 @@ int Usage(const std::string& why) {
         "usage: pomelia-sim run (--level N | --level-file PATH | --from-start) [--seed S] [--data-dir DIR] "
         "[--input SCRIPT]\n"
         "       [--until STATE] [--max-seconds T] [--dump-state FILE.json] [--screenshot FILE.png]\n"
-        "       [--now YYYY-MM-DDTHH:MM:SS]\n");
+        "       [--now YYYY-MM-DDTHH:MM:SS] [--boosts N]\n");
     return 2;
 }
 
@@ -149,13 +152,21 @@ std::unique_ptr<eng::Engine> StartHeadlessSession(const AppOptions& options) {
     return engine;
 }
 
-std::unique_ptr<eng::Engine> StartHeadlessLevel(const AppOptions& options, int level) {
+std::unique_ptr<eng::Engine> StartHeadlessLevel(const AppOptions& options, int level, int boosts) {
     auto engine = CreateGameEngine(options);
     engine->store().SetInt("OpenLevel", level);
+    if (boosts > 0)
+        for (BoostType kind :
+             {BoostType::ExtraSwitchBallsBoost, BoostType::ColorBallBoost, BoostType::AimBoost})
+            engine->store().SetInt(std::string(inventory_keys::BoostKey(kind)), boosts);
     engine->store().Save();
     engine->LoadScene("game");
     for (int i = 0; i < 2; ++i) engine->Frame(kFrame);
     return engine;
+}
+
+std::unique_ptr<SimHost> MakeGameSimHost(eng::Engine& engine, size_t errorsFrom) {
+    return std::make_unique<GameSimHost>(engine, errorsFrom);
 }
 
 int RunCommand(const std::vector<std::string>& args) {
@@ -163,6 +174,7 @@ int RunCommand(const std::vector<std::string>& args) {
     std::string levelFile, dataDir, inputPath, untilState, dumpPath, shotPath;
     double maxSeconds = 600;
     bool fromStart = false;
+    int boosts = 0;
     AppOptions options;
     options.manualClock = true;
     options.manualStart = eng::Clock::System().Now();
@@ -195,6 +207,12 @@ int RunCommand(const std::vector<std::string>& args) {
             if (!ParseSeconds(v, maxSeconds) || maxSeconds <= 0)
                 return Usage(fmt::format("--max-seconds takes a number of seconds above 0 and at most {}",
                                          kMaxToolSeconds));
+        } else if (a == "--boosts") {
+            int n = -1;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 0 || n > kMaxBoostStock)
+                return Usage(fmt::format("--boosts takes a whole number from 0 to {}", kMaxBoostStock));
+            boosts = n;
         } else if (a == "--dump-state")
             dumpPath = v;
         else if (a == "--screenshot")
@@ -252,10 +270,16 @@ int RunCommand(const std::vector<std::string>& args) {
     }
     options.dataDir = dataDir;
     size_t errorsFrom = eng::Log::ErrorCount();
-    auto engine = fromStart ? StartHeadlessSession(options) : StartHeadlessLevel(options, level);
+    auto engine = fromStart ? StartHeadlessSession(options) : StartHeadlessLevel(options, level, boosts);
     if (!fromStart && (!creatorBall::Instance || !creatorBall::Instance->built)) {
         std::fprintf(stderr, "pomelia-sim run: level %d failed to load\n", level);
         for (const auto& e : eng::Log::ErrorsSince(errorsFrom)) std::fprintf(stderr, "  %s\n", e.c_str());
+        // The screenshot shows what the player sees instead of the level, once its message has opened.
+        if (!shotPath.empty()) {
+            for (int i = 0; i < kFailedLevelFrames; ++i) engine->Frame(kFrame);
+            if (!GameSimHost(*engine, errorsFrom).Screenshot(shotPath))
+                std::fprintf(stderr, "pomelia-sim run: could not write %s\n", shotPath.c_str());
+        }
         return 4;
     }
 

@@ -18,6 +18,7 @@
 #include "core/item_kind.h"
 #include "engine/base/math.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 
 namespace eng {
@@ -31,6 +32,9 @@ class creatorBall : public eng::Component {
 public:
     // The live board builder; tests false when there is none.
     static eng::Ref<creatorBall> Instance;
+    // Raised with the level number when the game scene starts on a level that does not load (its errors
+    // are in the log); the board then stays empty and the level cannot be played.
+    static eng::Event<int> OnLevelNotLoaded;
 
     // Cells per row, for every level.
     static constexpr int columns = 11;
@@ -117,6 +121,8 @@ public:
     int lastCol = 0;
     // True once the level has loaded and the board is built.
     bool built = false;
+    // True when the level did not load at the start of the scene.
+    bool loadFailed = false;
 
 private:
     eng::Routine MoveLevelDownRoutine();

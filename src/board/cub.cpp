@@ -40,11 +40,12 @@ void Cub::Start() {
         picture->art = heroSprites[static_cast<size_t>(body)];
 
     eng::Random& random = engine().random();
-    SoundBase* bank = SoundBase::Instance.Get();
-    if (bank) bank->PlaySound(popsClip);
-    if (!babyClips.empty()) {
-        audioClip = babyClips[static_cast<size_t>(random.Range(0, static_cast<int>(babyClips.size())))];
-        if (bank) bank->PlaySound(audioClip);
+    if (SoundBase* bank = SoundBase::Instance.Get()) {
+        bank->PlaySound(bank->pops);
+        if (!bank->baby.empty()) {
+            audioClip = bank->baby[static_cast<size_t>(random.Range(0, static_cast<int>(bank->baby.size())))];
+            bank->PlaySound(audioClip);
+        }
     }
     const float x = random.Range(randomPos[0].x, randomPos[1].x);
     const float y = random.Range(randomPos[0].y, randomPos[1].y);

@@ -1,12 +1,11 @@
 #pragma once
 // Cub: the freed pet character. The pet's flight spawns it where the pet was freed; it shows its pet's
-// colour, squeaks (the sound bank's "pops" and one of its "baby" clips), drops by parachute to a random
+// colour, squeaks (the sound bank's `pops` and one of its `baby` clips), drops by parachute to a random
 // point of its landing area and stays there until the scene ends. The template gives it a first child
 // holding its pictures (body, parachute, shadow).
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "core/item_enums.h"
 #include "engine/base/math.h"
@@ -43,11 +42,9 @@ public:
     // because pets freed in one pass spawn their characters before any of them starts, each after
     // setting heroColor to its own colour.
     ItemColor color = heroColor;
-    // The voice clip drawn for this pet, from `babyClips`; empty until it starts.
+    // The voice clip drawn for this pet from the sound bank's `baby` list when it starts; empty without
+    // a sound bank.
     std::string audioClip;
-    // The sound bank's clips: "pops" when it appears, then one of the "baby" list drawn uniformly.
-    std::string popsClip = "pops";
-    std::vector<std::string> babyClips{"baby_1", "baby_2", "baby_3"};
     // The picture of its body and the six body pictures, for BLUE, GREEN, RED, VIOLET, YELLOW, ORANGE.
     eng::Ref<eng::SpriteRenderer> heroBody;
     std::array<std::string, 6> heroSprites{"cub_blue",   "cub_green",  "cub_red",

@@ -18,6 +18,7 @@ void BuildSession(eng::Engine& engine, eng::Scene&) {
     BuildBackdropAndTopBar(engine);
     BuildLauncherDressing(engine);
     BuildMenus(engine);
+    BuildLoadFailedMessage(engine);
     engine.CreateObject("MenuRouter")->Add<SessionMenuRouter>();
 }
 

@@ -12,7 +12,8 @@ namespace map_scene {
 namespace {
 
 constexpr int kCanvasOrder = 20;
-constexpr float kChipTop = 24;
+constexpr float kBarHeight = 124;
+constexpr float kChipTop = 26;
 constexpr float kChipSide = 20;
 constexpr eng::Vec2 kLivesChip{250, 72}, kGemsChip{170, 72};
 
@@ -44,6 +45,8 @@ void Icon(eng::Object* parent, const char* art, float x) {
 
 void BuildMapHud(eng::Engine& engine) {
     eng::Object* canvas = &eng::CreateCanvas(engine, "CanvasMap", kCanvasOrder)->object();
+    // The bar the game scene wears too: points scroll away under it instead of under loose chips.
+    eng::CreateWidget(canvas, "TopBar", eng::RectLayout::TopStretch(kBarHeight))->Add<eng::Image>("top_bar");
 
     eng::Object* lives = Chip(canvas, "Lives", kLivesChip, 0);
     Icon(lives, "heart", 8);

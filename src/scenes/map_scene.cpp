@@ -40,6 +40,10 @@ constexpr float kPinSize = 0.42f;
 constexpr eng::Vec2 kHaloAt{-0.03f, 0.14f};
 constexpr float kHaloSize = 1.05f;
 
+constexpr eng::Vec2 kEndRibbonSize{5.4f, 1.26f};
+constexpr float kEndAbove = 0.4f;
+constexpr float kEndTextSize = 0.4f;
+
 const eng::Color kLabelColour = eng::Color::White();
 const eng::Color kLabelOutline = eng::Color::Hex(0x1E1A5C);
 const eng::Color kMapBackground = eng::Color::Hex(0x3A4AA6);
@@ -79,6 +83,19 @@ eng::Object* MakeMarker(eng::Engine& engine) {
                                             .Position(1.0f, kPinAt, eng::Interp::Smooth)
                                             .Share());
     return mark;
+}
+
+// Where the road runs on past the last level: a ribbon telling the player more is on the way.
+void MakeMapEnd(eng::Engine& engine, int levels) {
+    eng::Object* end = engine.CreateObject("MapEnd");
+    end->SetPosition({0, LevelPosition(levels + 1).y + kEndAbove});
+    end->Add<eng::SpriteRenderer>("ribbon", kEndRibbonSize, kMarkerOrder);
+    eng::Object* caption = engine.CreateObject("Caption", end);
+    caption->SetLocalPosition({0, 0.05f});
+    auto* text = caption->Add<eng::TextRenderer>("More levels soon!", kEndTextSize);
+    text->style.outlineColor = eng::Color::Hex(0x7A1238);
+    text->style.outlineWidth = 0.04f;
+    text->sortingOrder = kMarkerOrder + 1;
 }
 
 }  // namespace
@@ -123,6 +140,8 @@ void BuildMap(eng::Engine& engine, int levels) {
         point->numberLabelScale = {1, 1};
         point->tapRadius = kPointSize * 0.5f;
     }
+
+    MakeMapEnd(engine, levels);
 
     engine.CreateObject("GameEvent")->Add<GameEvent>();
     engine.CreateObject("InitScript")->Add<InitScript>();

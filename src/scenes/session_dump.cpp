@@ -13,6 +13,8 @@
 #include "engine/store/store.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
+#include "progress/map/levels_map.h"
+#include "progress/map/map_level.h"
 
 namespace pomelia {
 namespace {
@@ -46,6 +48,22 @@ nlohmann::json BubbleJson(const Ball& b) {
     j["color"] = std::string(ToString(b.Color()));
     j["itemType"] = b.itemKind ? std::string(ToString(b.itemKind->itemType)) : std::string();
     j["powerUp"] = std::string(ToString(b.PowerUp()));
+    return j;
+}
+
+// The map's points: the newest open level, the point carrying the marker, and every point's state.
+nlohmann::json MapJson(LevelsMap& map) {
+    nlohmann::json j;
+    j["newest"] = map.GreatestOpenLevel();
+    const eng::Object* mark = map.lastUnlockedLevelMark.Get();
+    const eng::Object* under = mark ? mark->Parent() : nullptr;
+    const MapLevel* marked = under ? under->Get<MapLevel>() : nullptr;
+    j["marker"] = marked ? marked->Number : 0;
+    nlohmann::json points = nlohmann::json::array();
+    for (const auto& ref : map.GetMapLevels())
+        if (const MapLevel* p = ref.Get())
+            points.push_back({{"level", p->Number}, {"stars", p->StarsCount}, {"locked", p->IsLocked}});
+    j["points"] = points;
     return j;
 }
 
@@ -89,6 +107,7 @@ nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
         launcher[slot] = {{"x", p.x}, {"y", p.y}, {"color", std::string(ToString(b->Color()))}};
     }
     d["launcher"] = launcher;
+    if (LevelsMap* map = LevelsMap::_instance.Get()) d["map"] = MapJson(*map);
     d["time"] = engine.clock().Time();
     d["errors"] = eng::Log::ErrorsSince(errorsFrom);
     d["prefs"] = Prefs(engine.store());

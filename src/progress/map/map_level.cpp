@@ -17,6 +17,8 @@ constexpr size_t kLockedPicture = 4;
 // Points this far outside the view (world units) already count as on screen, so labels are ready
 // before a point scrolls in.
 constexpr float kVisibleMargin = 1.0f;
+constexpr int kWideNumber = 100;
+constexpr float kWideNumberScale = 0.8f;
 
 }  // namespace
 
@@ -56,8 +58,9 @@ void MapLevel::Update() {
     const LevelsMap* map = LevelsMap::_instance.Get();
     const MapCamera* mapCamera = map ? map->MapCamera.Get() : nullptr;
     const bool dragged = mapCamera && mapCamera->DraggedThisPress();
-    const bool clickable = LevelsMap::GetIsClickEnabled() && (!map || map->IsClickEnabled);
-    const bool over = clickable && Hits(cam->ScreenToWorld(input->PointerPosition(), screen));
+    // The widget hit test is the dear part: only a point under the pointer asks it.
+    const bool over = Hits(cam->ScreenToWorld(input->PointerPosition(), screen)) &&
+                      (!map || map->IsClickEnabled) && LevelsMap::GetIsClickEnabled();
 
     if (input->PointerDown() && over) pressed_ = true;
     if (dragged) pressed_ = false;
@@ -100,7 +103,9 @@ void MapLevel::PlaceLabel() {
     const bool current =
         map && !map->solidStarsSprites.empty() && !IsLocked && picture == map->solidStarsSprites.front();
     label->object().SetLocalPosition(current ? numberLabelPositionCurrent : numberLabelPosition);
-    label->object().SetLocalScale(numberLabelScale);
+    // Three digits and more are narrowed to stay on the disc.
+    label->object().SetLocalScale(Number >= kWideNumber ? numberLabelScale * kWideNumberScale
+                                                        : numberLabelScale);
     label->SetLabel(std::to_string(Number));
 }
 

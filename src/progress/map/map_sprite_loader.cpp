@@ -1,7 +1,6 @@
 #include "progress/map/map_sprite_loader.h"
 
 #include <cmath>
-#include <map>
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -10,20 +9,10 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 
-namespace {
-
-// How many tiles show each art name: a texture is released only when the last of them lets go.
-std::map<std::string, int>& Holders() {
-    static std::map<std::string, int> holders;
-    return holders;
-}
-
-int loadedTiles = 0;
-
-}  // namespace
-
-int MapSpriteLoader::LoadedTiles() {
-    return loadedTiles;
+bool MapSpriteLoader::ArtHeldByAnotherTile() const {
+    for (const MapSpriteLoader* tile : engine().FindComponents<MapSpriteLoader>())
+        if (tile != this && tile->loaded_ && tile->spriteName == spriteName) return true;
+    return false;
 }
 
 void MapSpriteLoader::LateUpdate() {
@@ -53,8 +42,6 @@ eng::Routine MapSpriteLoader::Load() {
     co_await eng::NextFrame();
     if (sprite = spriteRenderer.Get(); sprite) {
         sprite->art = spriteName;
-        ++Holders()[spriteName];
-        ++loadedTiles;
         loaded_ = true;
     }
     busy_ = false;
@@ -63,11 +50,9 @@ eng::Routine MapSpriteLoader::Load() {
 void MapSpriteLoader::Unload() {
     if (!loaded_) return;
     loaded_ = false;
-    --loadedTiles;
     if (eng::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->art.clear();
-    int& holders = Holders()[spriteName];
-    if (--holders > 0) return;
-    Holders().erase(spriteName);
+    // Tiles repeat their art up the map: the texture goes only when no other tile shows it.
+    if (ArtHeldByAnotherTile()) return;
     if (eng::Renderer* renderer = engine().Get<eng::Renderer>()) renderer->art().Release(spriteName);
 }
 

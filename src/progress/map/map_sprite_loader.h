@@ -24,8 +24,6 @@ public:
     bool Busy() const { return busy_; }
     // The picture is held and shown.
     bool Loaded() const { return loaded_; }
-    // Tiles currently holding a picture, over the whole run (for tests and the bench).
-    static int LoadedTiles();
 
     void LateUpdate() override;
     void OnDisable() override;
@@ -33,6 +31,7 @@ public:
 private:
     eng::Routine Load();
     void Unload();
+    bool ArtHeldByAnotherTile() const;
     bool busy_ = false;
     bool loaded_ = false;
 };

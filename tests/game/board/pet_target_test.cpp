@@ -114,7 +114,8 @@ TEST_F(PetTargetTest, EachCharacterSqueaksWithPopsAndABabyClip) {
         if (clip == "pops" || clip.rfind("baby_", 0) == 0) voices.push_back(clip);
     EXPECT_EQ(voices, (std::vector<std::string>{"pops", cubs[0]->audioClip, "pops", cubs[1]->audioClip}));
     for (const Cub* c : cubs)
-        EXPECT_NE(std::find(c->babyClips.begin(), c->babyClips.end(), c->audioClip), c->babyClips.end())
+        EXPECT_NE(std::find(SoundBase::Instance->baby.begin(), SoundBase::Instance->baby.end(), c->audioClip),
+                  SoundBase::Instance->baby.end())
             << c->audioClip;
 }
 

@@ -66,10 +66,25 @@ TEST_F(ShotRoomTest, AShotWithNoFreeCellInReachIsAMissAndTheTurnEnds) {
     EXPECT_LT(engine().clock().Time() - start, 1.5) << "it gives up within the width of the board";
     EXPECT_TRUE(RunUntilTurnOver(2)) << "the turn is handed back";
     EXPECT_EQ(session().ComboCount(), 0) << "a miss makes no match";
+    EXPECT_TRUE(log().Contains("found no free cell", eng::LogLevel::Warning));
     EXPECT_FALSE(session().DetachmentRunning());
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < creatorBall::columns; ++c)
             EXPECT_NE(At(r, c), nullptr) << "(" << r << ", " << c << ")";
+}
+
+TEST_F(ShotRoomTest, AShotStoppedAtTheFloorHandsTheTurnBack) {
+    // Regression: a shot stopped by the floor never searched for a cell, so its turn never ended.
+    BuildShot(Level(15, 3));
+    Ball* shot = StartPlaying();
+    ASSERT_NE(shot, nullptr);
+    Tap({0, 2});
+    ASSERT_TRUE(shot->setTarget);
+    shot->target = {0, -1};
+    shot->object().SetPosition({0, session().bottomBorder - 0.1f});
+    Frames(2);
+    EXPECT_FALSE(shot->setTarget) << "stopped at the floor";
+    EXPECT_TRUE(RunUntilTurnOver(1.0)) << "the turn is handed back";
 }
 
 TEST_F(ShotRoomTest, TheGridKeepsARowInPlayBelowTheLowestBubble) {

@@ -170,6 +170,44 @@ INSTANTIATE_TEST_SUITE_P(Powers, TurnAfterPower, ::testing::ValuesIn(kPowers),
                              return std::string(info.param.name);
                          });
 
+TEST_F(TurnSettleTest, AMenuClosedMidTurnResumesTheTurnNotThePlay) {
+    // Regression: the resume after a menu set Playing even with the turn still running, letting a release
+    // through in the middle of a turn.
+    Ball* shot = BuildTurn(10);
+    ASSERT_NE(shot, nullptr);
+    FirePowerShot(shot, Powerups::GROW);
+    ASSERT_EQ(Launches(), 1);
+    GameEvent::SetStatus(GameState::WaitAfterClose);
+    std::vector<std::pair<GameState, bool>> resumed;
+    const eng::ListenerId id = GameEvent::OnStatus.Add(
+        [this, &resumed](GameState s) { resumed.emplace_back(s, session().TurnInProgress()); });
+    ASSERT_TRUE(RunUntil([&resumed] { return !resumed.empty(); }, 2.0));
+    GameEvent::OnStatus.Remove(id);
+    ASSERT_TRUE(resumed.front().second) << "the growth takes longer than the resume wait";
+    EXPECT_EQ(resumed.front().first, GameState::BlockedGame);
+    EXPECT_TRUE(RunUntilTurnOver(8.0)) << "the turn ends by itself";
+}
+
+TEST_F(TurnSettleTest, ATurnThatNeverSettlesIsHandedBackAfterThirtySeconds) {
+    Ball* ready = BuildTurn(10);
+    ASSERT_NE(ready, nullptr);
+    // A shot that is counted in play and never lands nor goes away.
+    Ball* stuck = board().createBall({0, -3}, ItemColor::BLUE, false, 1, nullptr);
+    ASSERT_NE(stuck, nullptr);
+    // Launched and running its own logic like a flying shot, so the clean-up leaves it alone.
+    stuck->newBall = true;
+    stuck->launched = true;
+    stuck->SetEnabled(true);
+    session().AddTurnShot(stuck);
+    GameEvent::SetStatus(GameState::BlockedGame);
+    session().newBall = &stuck->object();
+    session().SeekAndDestroyAloneBall();
+    Advance(20.0);
+    EXPECT_EQ(GameEvent::Status(), GameState::BlockedGame) << "the turn waits for its shot";
+    EXPECT_TRUE(RunUntilTurnOver(mainscript::kTurnSettleLimit - 20.0 + 1.0));
+    EXPECT_TRUE(log().Contains("did not settle"));
+}
+
 TEST_F(TurnSettleTest, NoInputIsAcceptedWhileAShotFlies) {
     Ball* shot = BuildTurn(10);
     ASSERT_NE(shot, nullptr);

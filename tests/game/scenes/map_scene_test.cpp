@@ -198,6 +198,52 @@ TEST_F(MapSceneTest, DraggingMovesTheMapWithTheFingerAndDoesNotChooseALevel) {
     EXPECT_EQ(engine().store().GetInt("OpenLevel", 0), 0);
 }
 
+TEST_F(MapSceneTest, APointGrowsUnderThePointerAndShrinksWhilePressed) {
+    Start();
+    LevelsMap& map = OpenMap();
+    MapLevel& point = *map.GetLevel(1);
+    const eng::Vec2 at = eng::Camera::Main(engine())->WorldToScreen(point.object().Position(), ScreenSize());
+    auto* input = engine().Get<eng::Input>();
+    input->PushPointerMove(at);
+    Frames(1);
+    EXPECT_FLOAT_EQ(point.object().LocalScale().x, point.OriginalScale().x * point.OverScale);
+    input->PushPointerDown(at);
+    Frames(1);
+    input->PushPointerMove(at + eng::Vec2{1, 0});
+    Frames(1);
+    EXPECT_FLOAT_EQ(point.object().LocalScale().x, point.OriginalScale().x * point.ClickScale);
+    input->PushPointerMove(at + eng::Vec2{0, 300});
+    Frames(1);
+    EXPECT_FLOAT_EQ(point.object().LocalScale().x, point.OriginalScale().x);
+}
+
+TEST_F(MapSceneTest, ALetGoMapGlidesOnAndComesToRest) {
+    Start();
+    engine().RegisterScene("longmap", [](eng::Engine& e, eng::Scene&) { map_scene::BuildMap(e, 60); });
+    ASSERT_TRUE(engine().LoadScene("longmap"));
+    Frames(2);
+    MapCamera& cam = *LevelsMap::_instance->MapCamera.Get();
+    auto* input = engine().Get<eng::Input>();
+    const eng::Vec2 start{270, 700};
+    input->PushPointerDown(start);
+    Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        input->PushPointerMove(start + eng::Vec2{0, 20.0f * static_cast<float>(i)});
+        Frames(1);
+    }
+    input->PushPointerUp(start + eng::Vec2{0, 100});
+    Frames(1);
+    const float atRelease = cam.object().Position().y;
+    Frames(5);
+    const float gliding = cam.object().Position().y;
+    EXPECT_GT(gliding, atRelease);
+    Frames(120);
+    const float rested = cam.object().Position().y;
+    EXPECT_GT(rested, gliding);
+    Frames(10);
+    EXPECT_FLOAT_EQ(cam.object().Position().y, rested);
+}
+
 TEST_F(MapSceneTest, TappingAnOpenLevelStoresItAndStartsIt) {
     Start();
     StoreStars({2, 1});
