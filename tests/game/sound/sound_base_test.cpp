@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
+#include "game/sound/bank_wait.h"
 #include "game/sound/played_sounds.h"
 #include "sound/clip_catalogue.h"
 #include "support/engine_fixture.h"
@@ -92,7 +93,8 @@ TEST_F(SoundBaseTest, PlayLimitSoundHoldsTheSameClipBackForOneHundredthOfASecond
 
 TEST_F(SoundBaseTest, WakingWithAnAudioSystemMakesEveryClipOnce) {
     auto* audio = engine().AddSubsystem<eng::AudioSystem>();
-    Bank();
+    EXPECT_FALSE(Bank().ClipsReady()) << "the clips are made off the main thread";
+    ASSERT_TRUE(RunUntilClipsReady(*this, Bank())) << "the workers never finished";
     for (const CatalogueClip& c : ClipCatalogue()) EXPECT_FALSE(audio->ClipSamples(c.name).empty()) << c.name;
     for (const CatalogueTune& t : MusicCatalogue())
         EXPECT_FALSE(audio->ClipSamples(t.name).empty()) << t.name;
@@ -101,7 +103,7 @@ TEST_F(SoundBaseTest, WakingWithAnAudioSystemMakesEveryClipOnce) {
     engine().Destroy(&SoundBase::Instance->object());
     Frames(1);
     ASSERT_FALSE(SoundBase::Instance);
-    Bank();
+    EXPECT_TRUE(Bank().ClipsReady());
     EXPECT_EQ(audio->ClipSamples("win").data(), before);
     EXPECT_TRUE(log().Lines(eng::LogLevel::Error).empty());
 }
