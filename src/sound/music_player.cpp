@@ -35,7 +35,7 @@ MusicPlayer* MusicPlayer::Current() {
 void MusicPlayer::Begin() {
     current = this;
     eng::AudioSystem* audio = engine().Get<eng::AudioSystem>();
-    if (!audio) return;
+    if (!audio || audio->IsSilent()) return;
     // While the bank's workers are still making the themes, the bank starts this player when they are in.
     if (const SoundBase* bank = SoundBase::Instance.Get(); bank && !bank->ClipsReady()) return;
     sound_settings::ApplyMusic(engine(), sound_settings::StoredMusic(engine()));
