@@ -31,6 +31,9 @@ public:
     virtual void ShowCongratulations() {}
     // Shows or hides the level-cleared banner of the win sequence.
     virtual void ShowLevelCleared(bool) {}
+    // Called when the pre-play banner is done: true when it leads to the level's tip instead (the tip's
+    // flourish then starts play); false lets play resume at once.
+    virtual bool OfferTip() { return false; }
     // True while a menu is showing (the back key then closes it instead of quitting the game).
     virtual bool MenuShowing() const { return false; }
 

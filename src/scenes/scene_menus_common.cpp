@@ -109,7 +109,7 @@ void SettingsSwitch(AnimationManager& menu, eng::Object* panel, const char* name
 }
 
 AnimationManager* BuildSettings(eng::Object* canvas) {
-    AnimationManager* menu = mw::Menu(canvas, "MenuSettings", "Settings", {560, 560});
+    AnimationManager* menu = mw::Menu(canvas, "MenuSettings", "Settings", {560, 620});
     eng::Object* panel = mw::Panel(*menu);
     SettingsSwitch(*menu, panel, "SoundOn", "icon_sound", "Sound", -100, true);
     SettingsSwitch(*menu, panel, "MusicOn", "icon_music", "Music", 40, false);

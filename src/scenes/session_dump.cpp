@@ -12,6 +12,7 @@
 #include "engine/store/store.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
+#include "progress/menus/menu_manager.h"
 
 namespace pomelia {
 namespace {
@@ -59,6 +60,8 @@ bool IsBoardBubble(const Ball& b) {
 nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     nlohmann::json d;
     d["status"] = std::string(ToString(GameEvent::Status()));
+    const MenuManager* menus = MenuManager::Instance.Get();
+    d["menus"] = menus ? menus->ShowingMenus() : std::vector<std::string>{};
     mainscript* ms = mainscript::Instance.Get();
     d["level"] = ms ? ms->currentLevel : LevelData::currentLevel;
     d["score"] = mainscript::Score();

@@ -99,7 +99,10 @@ void AnimationManager::CloseMenu() {
         GoToMap();
     }
     if (name == kMenuGameOver) GoToMap();
-    if (SceneName() == kGameScene && GameEvent::Status() == GameState::Pause)
+    // A menu opened over the pause menu (its settings) leaves the session paused under it.
+    const MenuManager* menus = MenuManager::Instance.Get();
+    const bool othersShowing = menus && menus->ShowingMenus().size() > 1;
+    if (SceneName() == kGameScene && GameEvent::Status() == GameState::Pause && !othersShowing)
         GameEvent::SetStatus(GameState::WaitAfterClose);
     session_sounds::Play(e, "swish_back");
     ShrinkAway(kHideAfter);

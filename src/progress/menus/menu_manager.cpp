@@ -7,10 +7,12 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "play/game_event.h"
+#include "play/mainscript.h"
 #include "play/pre_play_banner.h"
 #include "progress/init_script.h"
 #include "progress/menus/animation_manager.h"
 #include "progress/menus/purchased_menu.h"
+#include "progress/menus/tutorial.h"
 
 eng::Ref<MenuManager> MenuManager::Instance;
 eng::Event<> MenuManager::OnMenuLeadboard;
@@ -74,6 +76,19 @@ void MenuManager::OnStatus(GameState state) {
         default:
             break;
     }
+}
+
+bool MenuManager::OfferTip() {
+    if (tipOffered_ || !MenuTutorial) return false;
+    const mainscript* session = mainscript::Instance.Get();
+    GameEvent* holder = GameEvent::Instance.Get();
+    eng::Object* canvas = engine().Find("Canvas");
+    if (!session || !holder || !canvas || !canvas->Find("PreTutorial") ||
+        !Tutorial::TipFor(session->currentLevel))
+        return false;
+    tipOffered_ = true;
+    holder->ShowPreTutorial();
+    return true;
 }
 
 void MenuManager::Show(const eng::Ref<eng::Object>& menu) {

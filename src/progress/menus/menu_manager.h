@@ -2,8 +2,8 @@
 // MenuManager: the holder of a scene's menus. It opens the screen of each new session state while it is
 // enabled (PlayMenu, PrePlayBanner, PreFailed, GameOver, Pause, WinMenu), shows the menus other rules
 // ask for by name, keeps the order in which menus were shown (the top one is closed by the back key)
-// and is the scene's SessionMenus. One live instance (Instance); a second one removes its own object.
-// Main thread only.
+// leads from the pre-play banner to the level's tutorial tip, and is the scene's SessionMenus. One live
+// instance (Instance); a second one removes its own object. Main thread only.
 
 #include <string>
 #include <string_view>
@@ -75,6 +75,9 @@ public:
     void ShowCongratulations() override;
     void ShowLevelCleared(bool on) override;
     bool MenuShowing() const override;
+    // The first time the pre-play banner ends on a level with a tip, shows "PreTutorial", whose end
+    // starts play and opens the tip; true then.
+    bool OfferTip() override;
 
     // The held menu called `name` ("MenuPlay", "MenuComplete", … by the object's name), shown or not.
     eng::Object* MenuByName(std::string_view name) const;
@@ -95,6 +98,7 @@ public:
 
 private:
     void OnStatus(GameState state);
+    bool tipOffered_ = false;
     static void Show(const eng::Ref<eng::Object>& menu);
     std::vector<eng::Ref<AnimationManager>> shown_;
 };

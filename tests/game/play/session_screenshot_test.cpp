@@ -32,9 +32,10 @@ protected:
         ASSERT_TRUE(engine_->LoadScene("game"));
         for (int i = 0; i < 600 && GameEvent::Status() != GameState::Playing; ++i) Frames(1);
         ASSERT_EQ(GameEvent::Status(), GameState::Playing);
+        CloseTip();
     }
     void Keep(const std::string& name) { OffscreenGameTest::Keep("POMELIA_SESSION_SHOT_DIR", name); }
-    // The drawn colour near the top of the centre of the button of menu `menu` bound to `operation`.
+    // The drawn colour left of the label, halfway down the button of menu `menu` bound to `operation`.
     eng::Rgba ButtonCentre(const char* menu, const char* operation) {
         eng::Object* o = MenuManager::Instance->MenuByName(menu);
         EXPECT_NE(o, nullptr) << menu;
@@ -43,7 +44,7 @@ protected:
         EXPECT_NE(button, nullptr) << menu << "/" << operation;
         if (!button) return {};
         const eng::Rect r = button->object().Get<eng::RectTransform>()->ScreenRect();
-        return Pixels().ReadPixel(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h * 0.25f));
+        return Pixels().ReadPixel(static_cast<int>(r.x + r.w * 0.1f), static_cast<int>(r.y + r.h * 0.5f));
     }
 };
 
