@@ -1,6 +1,6 @@
 # The game layers (core/ board/ play/ progress/ store/ rewards/ services/ under src/) and the scenes.
 set(S ${PROJECT_SOURCE_DIR}/src)
-file(GLOB_RECURSE game_srcs CONFIGURE_DEPENDS ${S}/core/*.cpp ${S}/board/*.cpp ${S}/play/*.cpp ${S}/progress/*.cpp
+file(GLOB_RECURSE game_srcs CONFIGURE_DEPENDS ${S}/core/*.cpp ${S}/sound/*.cpp ${S}/board/*.cpp ${S}/play/*.cpp ${S}/progress/*.cpp
      ${S}/store/*.cpp ${S}/rewards/*.cpp ${S}/services/*.cpp)
 if(game_srcs)
   add_library(pomelia_game STATIC ${game_srcs})

@@ -146,8 +146,8 @@ int main(int argc, char** argv) {
         eng::Log::Error(kNoWindow);
         return 1;
     }
-    // Until the start-up scene and the map exist, the game opens straight on the level stored as "OpenLevel".
-    engine->LoadScene(engine->HasScene("startup") ? "startup" : "game");
+    // The splash first; it sends a new player into level 1 and everyone else to the map.
+    engine->LoadScene("startup");
 
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();

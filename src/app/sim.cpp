@@ -1,10 +1,14 @@
 // pomelia-sim: the game's scenes headless, as fast as the CPU allows.
 //   pomelia-sim screenshot --scene NAME --out FILE.png [--window WxH] [--after SECONDS] [--data-dir DIR]
 //                          [--seed S]
-//   pomelia-sim run (--level N | --level-file PATH) [--seed S] [--data-dir DIR] [--input SCRIPT]
+//   pomelia-sim run (--level N | --level-file PATH | --from-start) [--seed S] [--data-dir DIR] [--input
+//   SCRIPT]
 //                   [--until STATE] [--max-seconds T] [--dump-state FILE.json] [--screenshot FILE.png]
 //                   [--now YYYY-MM-DDTHH:MM:SS]
-// Exit codes: 0 done, 2 bad arguments, 1 the screenshot could not be written.
+//   pomelia-sim bot --level N [--seed S] --out SCRIPT
+//   pomelia-sim soak [--level N]... [--level-file PATH]... [--seconds T] [--seed S] [--out DIR]
+// Exit codes: 0 done, 2 bad arguments, 1 the screenshot could not be written (run, bot and soak: see
+// their headers).
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +19,7 @@
 #include "app/cli.h"
 #include "app/sim_bot.h"
 #include "app/sim_run.h"
+#include "app/sim_soak.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
@@ -29,7 +34,8 @@ int Usage(const char* why) {
     std::fprintf(
         stderr,
         "usage: pomelia-sim screenshot --scene NAME --out FILE.png [--window WxH] [--after SECONDS]\n"
-        "                              [--data-dir DIR] [--seed S]\n");
+        "                              [--data-dir DIR] [--seed S]\n"
+        "       pomelia-sim run ...    pomelia-sim bot ...    pomelia-sim soak ...\n");
     return 2;
 }
 
@@ -91,5 +97,6 @@ int main(int argc, char** argv) {
     if (command == "screenshot") return Screenshot(args);
     if (command == "run") return pomelia::RunCommand(args);
     if (command == "bot") return pomelia::BotCommand(args);
+    if (command == "soak") return pomelia::SoakCommand(args);
     return Usage(("unknown command " + command).c_str());
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -22,6 +23,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "play/game_event.h"
+#include "progress/inventory_keys.h"
+#include "progress/map/levels_map.h"
+#include "progress/map/map_level.h"
 #include "progress/menus/animation_manager.h"
 #include "progress/menus/menu_manager.h"
 #include "scenes/game_app.h"
@@ -31,6 +35,8 @@ namespace pomelia {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// Frames run before the screenshot of a level that failed to load: its message takes 0.35 s to open.
+constexpr int kFailedLevelFrames = 30;
 // Input scripts and level files larger than these are not what they claim to be.
 constexpr size_t kMaxScriptBytes = size_t{64} << 20;
 constexpr size_t kMaxLevelFileBytes = size_t{64} << 20;
@@ -50,6 +56,7 @@ public:
 
     bool Click(const std::string& name) override {
         eng::Object* o = MenuOperationButton(name);
+        if (!o) o = MapPoint(name);
         if (!o) o = FindPath(name);
         if (!o) return false;
         eng::Vec2 screen;
@@ -103,6 +110,25 @@ private:
         return button ? &button->object() : nullptr;
     }
 
+    // "LevelN" on a running map: the camera scrolls point N into view first, as a player would.
+    eng::Object* MapPoint(const std::string& name) {
+        LevelsMap* map = LevelsMap::_instance.Get();
+        int number = 0;
+        if (!map || !ParseLevelName(name, number)) return nullptr;
+        MapLevel* point = map->GetLevel(number);
+        if (!point) return nullptr;
+        map->SetCameraToCharacter(number);
+        StepFrame();
+        return &point->object();
+    }
+
+    static bool ParseLevelName(const std::string& name, int& number) {
+        constexpr std::string_view kPrefix = "Level";
+        if (name.size() <= kPrefix.size() || name.compare(0, kPrefix.size(), kPrefix) != 0) return false;
+        auto r = std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), number);
+        return r.ec == std::errc() && r.ptr == name.data() + name.size() && number >= 1;
+    }
+
     eng::Object* FindPath(const std::string& path) const {
         size_t slash = path.find('/');
         eng::Object* root = engine_.Find(path.substr(0, slash));
@@ -117,11 +143,12 @@ private:
 
 int Usage(const std::string& why) {
     std::fprintf(stderr, "pomelia-sim run: %s\n", why.c_str());
-    std::fprintf(stderr,
-                 "usage: pomelia-sim run (--level N | --level-file PATH) [--seed S] [--data-dir DIR] "
-                 "[--input SCRIPT]\n"
-                 "       [--until STATE] [--max-seconds T] [--dump-state FILE.json] [--screenshot FILE.png]\n"
-                 "       [--now YYYY-MM-DDTHH:MM:SS]\n");
+    std::fprintf(
+        stderr,
+        "usage: pomelia-sim run (--level N | --level-file PATH | --from-start) [--seed S] [--data-dir DIR] "
+        "[--input SCRIPT]\n"
+        "       [--until STATE] [--max-seconds T] [--dump-state FILE.json] [--screenshot FILE.png]\n"
+        "       [--now YYYY-MM-DDTHH:MM:SS] [--boosts N]\n");
     return 2;
 }
 
@@ -136,19 +163,36 @@ std::optional<eng::DateTime> ParseNow(const std::string& text) {
 
 }  // namespace
 
-std::unique_ptr<eng::Engine> StartHeadlessLevel(const AppOptions& options, int level) {
+std::unique_ptr<eng::Engine> StartHeadlessSession(const AppOptions& options) {
+    auto engine = CreateGameEngine(options);
+    engine->LoadScene("startup");
+    for (int i = 0; i < 2; ++i) engine->Frame(kFrame);
+    return engine;
+}
+
+std::unique_ptr<eng::Engine> StartHeadlessLevel(const AppOptions& options, int level, int boosts) {
     auto engine = CreateGameEngine(options);
     engine->store().SetInt("OpenLevel", level);
+    if (boosts > 0)
+        for (BoostType kind :
+             {BoostType::ExtraSwitchBallsBoost, BoostType::ColorBallBoost, BoostType::AimBoost})
+            engine->store().SetInt(std::string(inventory_keys::BoostKey(kind)), boosts);
     engine->store().Save();
     engine->LoadScene("game");
     for (int i = 0; i < 2; ++i) engine->Frame(kFrame);
     return engine;
 }
 
+std::unique_ptr<SimHost> MakeGameSimHost(eng::Engine& engine, size_t errorsFrom) {
+    return std::make_unique<GameSimHost>(engine, errorsFrom);
+}
+
 int RunCommand(const std::vector<std::string>& args) {
     int level = 0;
     std::string levelFile, dataDir, inputPath, untilState, dumpPath, shotPath;
     double maxSeconds = 600;
+    bool fromStart = false;
+    int boosts = 0;
     AppOptions options;
     options.manualClock = true;
     options.manualStart = eng::Clock::System().Now();
@@ -157,6 +201,10 @@ int RunCommand(const std::vector<std::string>& args) {
     options.seed = 1;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--from-start") {
+            fromStart = true;
+            continue;
+        }
         if (i + 1 >= args.size()) return Usage(a + " needs a value");
         const std::string& v = args[++i];
         if (a == "--level") {
@@ -177,6 +225,12 @@ int RunCommand(const std::vector<std::string>& args) {
             if (!ParseSeconds(v, maxSeconds) || maxSeconds <= 0)
                 return Usage(fmt::format("--max-seconds takes a number of seconds above 0 and at most {}",
                                          kMaxToolSeconds));
+        } else if (a == "--boosts") {
+            int n = -1;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 0 || n > kMaxBoostStock)
+                return Usage(fmt::format("--boosts takes a whole number from 0 to {}", kMaxBoostStock));
+            boosts = n;
         } else if (a == "--dump-state")
             dumpPath = v;
         else if (a == "--screenshot")
@@ -188,7 +242,10 @@ int RunCommand(const std::vector<std::string>& args) {
         } else
             return Usage("unknown argument " + a);
     }
-    if (level == 0 && levelFile.empty()) return Usage("--level or --level-file is required");
+    if (fromStart && (level != 0 || !levelFile.empty()))
+        return Usage("--from-start starts at the start-up scene: leave out --level and --level-file");
+    if (!fromStart && level == 0 && levelFile.empty())
+        return Usage("--level, --level-file or --from-start is required");
     if (!untilState.empty() && !ParseGameState(untilState))
         return Usage("\"" + untilState + "\" is not a state name");
 
@@ -231,10 +288,16 @@ int RunCommand(const std::vector<std::string>& args) {
     }
     options.dataDir = dataDir;
     size_t errorsFrom = eng::Log::ErrorCount();
-    auto engine = StartHeadlessLevel(options, level);
-    if (!creatorBall::Instance || !creatorBall::Instance->built) {
+    auto engine = fromStart ? StartHeadlessSession(options) : StartHeadlessLevel(options, level, boosts);
+    if (!fromStart && (!creatorBall::Instance || !creatorBall::Instance->built)) {
         std::fprintf(stderr, "pomelia-sim run: level %d failed to load\n", level);
         for (const auto& e : eng::Log::ErrorsSince(errorsFrom)) std::fprintf(stderr, "  %s\n", e.c_str());
+        // The screenshot shows what the player sees instead of the level, once its message has opened.
+        if (!shotPath.empty()) {
+            for (int i = 0; i < kFailedLevelFrames; ++i) engine->Frame(kFrame);
+            if (!GameSimHost(*engine, errorsFrom).Screenshot(shotPath))
+                std::fprintf(stderr, "pomelia-sim run: could not write %s\n", shotPath.c_str());
+        }
         return 4;
     }
 

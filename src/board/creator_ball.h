@@ -9,6 +9,7 @@
 // The scene gives it its object "Creator" (at the board origin, the centre of cell (0, 0)), the field
 // "-Meshes" and the bubble container "-Ball" inside it.
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/item_kind.h"
 #include "engine/base/math.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 
 namespace eng {
@@ -30,6 +32,9 @@ class creatorBall : public eng::Component {
 public:
     // The live board builder; tests false when there is none.
     static eng::Ref<creatorBall> Instance;
+    // Raised with the level number when the game scene starts on a level that does not load (its errors
+    // are in the log); the board then stays empty and the level cannot be played.
+    static eng::Event<int> OnLevelNotLoaded;
 
     // Cells per row, for every level.
     static constexpr int columns = 11;
@@ -56,7 +61,13 @@ public:
     eng::Routine getBallsForMesh();
 
     // ---- grid queries (creator_ball_grid.cpp); they never fail ----
-    // The cell (row, col) with row clamped to 0..maxRows-1 and col to 0..maxCols-1; nullptr only while
+    // The rows the grid queries consider: the level's "SIZE" rows and, below them, every row down to the
+    // one under the lowest bubble a cell has taken, so there is always a row to land in below the field.
+    int GridRows() const { return std::max(maxRows, roomRows_); }
+    // Called when `cell` takes a bubble: keeps a row of cells in play below it (appending cells when the
+    // row does not exist yet). Nothing for a cell that is not one of the grid's (a launcher slot).
+    void KeepRoomBelow(const Square& cell);
+    // The cell (row, col) with row clamped to 0..GridRows()-1 and col to 0..maxCols-1; nullptr only while
     // there are no cells.
     Square* GetSquare(int row, int col) const;
     // `sq` and its adjacent cells, rows ascending and columns ascending within a row; for radius 2 and
@@ -79,8 +90,8 @@ public:
     eng::Vec2 CellPosition(int row, int col) const;
 
     // ---- the field scroll (creator_ball_scroll.cpp) ----
-    // Starts the field-scroll routine.
-    void MoveLevelDown();
+    // Starts the field-scroll routine and returns it.
+    eng::RoutineHandle MoveLevelDown();
 
     // ---- the launcher colour rule (creator_ball_build.cpp) ----
     // The colour of a new launcher bubble: from the colours in play, never the same twice in a row while
@@ -89,7 +100,7 @@ public:
 
     // All cells, row-major: cell (r, c) is element 11 * r + c.
     std::vector<eng::Ref<Square>> squares;
-    // The level's "SIZE" width and rows; they bound the grid queries.
+    // The level's "SIZE" width and rows; with the room below the lowest bubble they bound the grid queries.
     int maxCols = 0;
     int maxRows = 0;
     // The last row created so far.
@@ -110,11 +121,15 @@ public:
     int lastCol = 0;
     // True once the level has loaded and the board is built.
     bool built = false;
+    // True when the level did not load at the start of the scene.
+    bool loadFailed = false;
 
 private:
     eng::Routine MoveLevelDownRoutine();
     Square* MakeCell(int row, int col);
 
+    // Rows in play down to the one below the lowest bubble taken by a cell (see GridRows).
+    int roomRows_ = 0;
     // The board origin (the builder's position) in the field's local space, taken before the field moves,
     // so rows appended later line up with the moved field.
     eng::Vec2 originInField_{};

@@ -20,6 +20,7 @@
 #include "play/mainscript.h"
 
 eng::Ref<creatorBall> creatorBall::Instance;
+eng::Event<int> creatorBall::OnLevelNotLoaded;
 
 namespace {
 constexpr const char* kBallContainer = "-Ball";
@@ -64,6 +65,8 @@ void creatorBall::Start() {
     if (!loaded) {
         eng::Log::Error("The board of level {} is not built because the level did not load",
                         LevelData::currentLevel);
+        loadFailed = true;
+        OnLevelNotLoaded.Invoke(LevelData::currentLevel);
         return;
     }
 

@@ -13,10 +13,23 @@
 #include "engine/physics/box_collider.h"
 
 Square* creatorBall::GetSquare(int row, int col) const {
-    const int r = std::clamp(row, 0, std::max(0, maxRows - 1));
+    const int r = std::clamp(row, 0, std::max(0, GridRows() - 1));
     const int c = std::clamp(col, 0, std::max(0, maxCols - 1));
     const size_t index = static_cast<size_t>(columns * r + c);
     return index < squares.size() ? squares[index].Get() : nullptr;
+}
+
+void creatorBall::KeepRoomBelow(const Square& cell) {
+    const size_t index = static_cast<size_t>(columns) * static_cast<size_t>(std::max(0, cell.row)) +
+                         static_cast<size_t>(std::max(0, cell.col));
+    if (index >= squares.size() || squares[index].Get() != &cell) return;
+    const int below = cell.row + 1;
+    while (lastRow < below) {
+        const int before = lastRow;
+        AddMesh();
+        if (lastRow == before) return;  // no cell template: the rows that exist are all there is
+    }
+    roomRows_ = std::max(roomRows_, below + 1);
 }
 
 void creatorBall::InitRanges(Square* sq, int radius) {
@@ -35,7 +48,7 @@ namespace {
 // `sq` and its adjacent cells, rows ascending, columns ascending within a row.
 void AppendAroundOne(creatorBall& board, Square* sq, std::vector<Square*>& out) {
     for (int r = sq->row - 1; r <= sq->row + 1; ++r) {
-        if (r < 0 || r >= board.maxRows) continue;
+        if (r < 0 || r >= board.GridRows()) continue;
         const Square* rowStart = board.GetSquare(r, 0);
         int from = sq->col - 1;
         int to = sq->col + 1;
@@ -74,7 +87,7 @@ std::vector<Square*> creatorBall::GetSquaresAround(Square* sq, int radius) {
 std::vector<Square*> creatorBall::GetSquares(eng::Vec2 section, eng::Vec2 origin, bool withEmpty) {
     std::vector<Square*> out;
     const int sectionCol = static_cast<int>(std::clamp(section.x, 0.0f, static_cast<float>(maxCols)));
-    const int sectionRow = static_cast<int>(std::clamp(section.y, 0.0f, static_cast<float>(maxRows)));
+    const int sectionRow = static_cast<int>(std::clamp(section.y, 0.0f, static_cast<float>(GridRows())));
     const int originCol = static_cast<int>(origin.x);
     const int originRow = static_cast<int>(origin.y);
     const GetSquaresParameters rowRange{originRow, sectionRow, sectionRow < originRow ? -1 : 1};

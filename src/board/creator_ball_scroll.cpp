@@ -28,8 +28,8 @@ constexpr float kSlowing = 1.5f;
 constexpr const char* kTopBorderName = "TopBorder";
 }  // namespace
 
-void creatorBall::MoveLevelDown() {
-    StartRoutine(MoveLevelDownRoutine());
+eng::RoutineHandle creatorBall::MoveLevelDown() {
+    return StartRoutine(MoveLevelDownRoutine());
 }
 
 eng::Routine creatorBall::MoveLevelDownRoutine() {

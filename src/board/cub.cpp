@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
+#include "sound/sound_base.h"
 
 ItemColor Cub::heroColor = ItemColor::BLUE;
 
@@ -34,11 +35,18 @@ int BodyIndex(ItemColor color) {
 }  // namespace
 
 void Cub::Start() {
-    const int body = BodyIndex(heroColor);
+    const int body = BodyIndex(color);
     if (eng::SpriteRenderer* picture = heroBody.Get(); picture && body >= 0)
         picture->art = heroSprites[static_cast<size_t>(body)];
 
     eng::Random& random = engine().random();
+    if (SoundBase* bank = SoundBase::Instance.Get()) {
+        bank->PlaySound(bank->pops);
+        if (!bank->baby.empty()) {
+            audioClip = bank->baby[static_cast<size_t>(random.Range(0, static_cast<int>(bank->baby.size())))];
+            bank->PlaySound(audioClip);
+        }
+    }
     const float x = random.Range(randomPos[0].x, randomPos[1].x);
     const float y = random.Range(randomPos[0].y, randomPos[1].y);
     targetPos = {x, y};

@@ -24,6 +24,7 @@ void Square::Busy(Ball* value) {
             if (mainscript* session = mainscript::Instance.Get()) session->lauchingBall = value;
         if (!value->NotSorting) {
             value->square = this;
+            if (creatorBall* board = creatorBall::Instance.Get()) board->KeepRoomBelow(*this);
             value->SetupCollider();
             if (value->object().Tag() == "centerball")
                 if (eng::SpriteRenderer* picture = value->Picture()) picture->sortingOrder = kCenterBallOrder;

@@ -10,8 +10,8 @@
 #include "engine/physics/rigidbody.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
-#include "play/shot_sounds.h"
 #include "play/shot_turn.h"
+#include "sound/sound_base.h"
 
 namespace {
 constexpr const char* kTopBorderName = "TopBorder";
@@ -41,7 +41,7 @@ void Ball::OnCollisionEnter(const eng::Contact& contact) {
         // Launcher bubbles and other shots run their own logic: they are passed by.
         if (touched && touched->Enabled()) return;
         if (other->Tag() == kBlackHoleTag && GameEvent::Status() == GameState::Playing) {
-            shot_sounds::Play(engine(), shot_sounds::kBlackHole);
+            sounds::Play(&SoundBase::black_hole);
             // The shot is gone: the turn goes back to the player instead of waiting for a landing.
             shot_turn::EndWithoutLanding(*this);
             if (session) session->DestroySingle(&object());

@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
+#include "play/shot_turn.h"
 
 namespace {
 // Speed limits of a shot, world units per second; a rising shot keeps at least kMinRise upwards.
@@ -72,6 +73,8 @@ void Ball::triggerEnter() {
     if (p.y <= bottomBorder && target.y < 0 && GameEvent::Status() != GameState::WinProccess) {
         SetExplEffectPositionAndRotation();
         StopBall(false);
+        // It stays where it stopped and never lands: the turn goes back to the player.
+        shot_turn::EndWithoutLanding(*this);
         return;
     }
     if (p.x <= leftBorder && target.x < 0) SwitchVelocity();

@@ -4,6 +4,7 @@
 #include "board/board_layers.h"
 #include "board/creator_ball.h"
 #include "board/square.h"
+#include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -14,9 +15,11 @@
 
 namespace {
 // The search first looks right at the centre, then in a circle that widens by kSearchStep every physics
-// step until a free cell is found.
+// step until a free cell is found. It never widens past the width of the board (eleven cells of 0.67):
+// a cell farther away is no landing place for this shot, which is then handed back as a miss.
 constexpr float kCentreRadius = 0.1f;
 constexpr float kSearchStep = 0.2f;
+constexpr float kMaxSearchRadius = 7.5f;
 // The cell colliders opened for the landing are switched off this long after the hand-over.
 constexpr double kCollidersOffAfter = 0.5;
 constexpr int kLines = 3;
@@ -54,6 +57,13 @@ eng::Routine Ball::pullToMesh(eng::Ref<eng::Object>, Callback callback) {
             if (bouncer* mover = object().Get<bouncer>()) mover->offset = cell->offset;
         }
         if (findMesh) radius += kSearchStep;
+        if (findMesh && radius > kMaxSearchRadius) {
+            findMesh = false;
+            eng::Log::Warning("A shot at ({:.2f}, {:.2f}) found no free cell within {} units; it is a miss",
+                              Position().x, Position().y, kMaxSearchRadius);
+            shot_turn::EndAsMiss(*this);
+            co_return;
+        }
         co_await eng::NextPhysicsStep();
     }
 

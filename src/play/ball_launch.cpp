@@ -14,9 +14,9 @@
 #include "play/game_event.h"
 #include "play/mainscript.h"
 #include "play/shot_release.h"
-#include "play/shot_sounds.h"
 #include "play/shot_turn.h"
 #include "progress/init_script.h"
+#include "sound/sound_base.h"
 
 namespace {
 // The release band: a release at or above this height launches nothing (the lower edge is the
@@ -110,6 +110,8 @@ void Ball::StartBall(eng::Vec2 worldPos, Ball* targetBall_, bool touchTheBorder_
         if (const Square* launch = session->boxCatapult ? session->boxCatapult->Get<Square>() : nullptr)
             if (eng::Object* effect = launch->aim_boost_effect.Get()) effect->SetActive(false);
         session->destroyingBalls.Clear();
+        // A bubble pushed out after a win is no shot of a turn.
+        if (GameEvent::Status() != GameState::WinProccess) session->AddTurnShot(this);
     }
     touchTheBorder = touchTheBorder_;
     targetBall = targetBall_;
@@ -136,7 +138,7 @@ void Ball::StartBall(eng::Vec2 worldPos, Ball* targetBall_, bool touchTheBorder_
         position +
         LaunchOffset(position, (targetBall_ && !touchTheBorder_) ? targetBall_->Position() : worldPos);
     launched = true;
-    shot_sounds::Play(engine(), shot_sounds::kSwish);
+    sounds::PlayFrom(&SoundBase::swish, 0);
     mTouchOffsetX = aim.x - position.x;
     mTouchOffsetY = aim.y - position.y;
     const float angle = std::atan2(mTouchOffsetY, mTouchOffsetX);

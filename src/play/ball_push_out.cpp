@@ -5,7 +5,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "play/shot_sounds.h"
+#include "sound/sound_base.h"
 
 namespace {
 // The pushed-out bubble heads for (k, kAimHeight) with k a whole number from kAimLeft to kAimRight.
@@ -19,7 +19,7 @@ constexpr const char* kDestroyTag = "Destroy";
 }  // namespace
 
 void Ball::PushBallAFterWin() {
-    shot_sounds::Play(engine(), shot_sounds::kBubbleCannon);
+    sounds::Play(&SoundBase::bubble_cannon);
     if (eng::BoxCollider* box = Box()) {
         box->SetOffset({0, 0});
         box->SetSize({kPushedBox, kPushedBox});

@@ -8,10 +8,10 @@
 #include "play/boost_variables.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
-#include "play/power_sounds.h"
 #include "progress/init_script.h"
 #include "progress/menus/boost_shop.h"
 #include "progress/menus/menu_manager.h"
+#include "sound/sound_base.h"
 
 namespace {
 // The bubble held by the launch slot of the session, or nullptr.
@@ -46,7 +46,7 @@ void Boost::SetBoost(BoostType kind) {
         const Ball* launching = session->lauchingBall.Get();
         if (launching && launching->PowerUp() != Powerups::NONE) return;
     }
-    power_sounds::Play(engine(), power_sounds::kClick);
+    sounds::Play(&SoundBase::click);
     if (UseBoostIfOwned(kind)) return;
     MenuManager* menus = MenuManager::Instance.Get();
     eng::Object* popup = menus ? menus->MenuBoostShop.Get() : nullptr;

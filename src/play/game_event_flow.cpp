@@ -7,7 +7,7 @@
 #include "play/mainscript.h"
 #include "play/session_hooks.h"
 #include "play/session_menus.h"
-#include "play/session_sounds.h"
+#include "sound/sound_base.h"
 
 namespace {
 constexpr const char* kWonKey = "Won";
@@ -71,7 +71,7 @@ void GameEvent::ShowPreTutorial() {
 }
 
 eng::Routine GameEvent::LoseAction() {
-    session_sounds::Play(engine(), session_sounds::kOutOfMoves);
+    sounds::Play(&SoundBase::OutOfMoves);
     eng::Ref<eng::Object> banner = CanvasChild(engine(), kOutOfMovesName);
     if (banner) banner->SetActive(true);
     co_await eng::Seconds(kOutOfMovesShown);
@@ -83,5 +83,8 @@ eng::Routine GameEvent::LoseAction() {
 
 eng::Routine GameEvent::WaitAfterClose() {
     co_await eng::Seconds(kResumeWait);
-    GameStatus(GameState::Playing);
+    // A menu closed in the middle of a turn resumes the turn, not the play between turns: the turn's own
+    // end hands it back to the player.
+    mainscript* session = mainscript::Instance.Get();
+    GameStatus(session && session->TurnInProgress() ? GameState::BlockedGame : GameState::Playing);
 }

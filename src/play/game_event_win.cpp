@@ -16,8 +16,8 @@
 #include "play/session_hooks.h"
 #include "play/session_keys.h"
 #include "play/session_menus.h"
-#include "play/session_sounds.h"
 #include "progress/init_script.h"
+#include "sound/sound_base.h"
 
 namespace {
 constexpr double kBeforeFall = 1.0;
@@ -52,7 +52,7 @@ eng::Routine GameEvent::WinAction() {
     InitScript::AddLife(1);
     ShowLevelCleared(engine(), true);
     if (eng::Object* music = engine().Find(kMusicName)) music->SetActive(false);
-    session_sounds::Play(engine(), session_sounds::kWinSound);
+    sounds::Play(&SoundBase::winSound);
     co_await eng::Seconds(kBeforeFall);
 
     for (eng::Object* o : engine().FindWithTag(kBallTag))
@@ -109,7 +109,7 @@ eng::Routine GameEvent::WinAction() {
     co_await eng::Seconds(kBeforeResult);
 
     GameStatus(GameState::WinBanner);
-    session_sounds::Play(engine(), session_sounds::kAplauds);
+    sounds::Play(&SoundBase::aplauds);
     eng::Store& store = engine().store();
     store.SetInt(session_keys::kWon, 1);
     if (const mainscript* session = mainscript::Instance.Get()) {

@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
-#include "play/power_sounds.h"
+#include "sound/sound_base.h"
 
 namespace {
 constexpr const char* kPlayTrigger = "Play";
@@ -56,7 +56,7 @@ void Lamp::Fill(ItemColor color) {
     if (state != GameState::BlockedGame && state != GameState::Playing) return;
     SetGauge(gauge_ + kFillStep);
     if (gauge_ != 1) return;
-    power_sounds::Play(engine(), power_sounds::kPowerupFill);
+    sounds::Play(&SoundBase::powerup_fill);
     FireTrigger();
     if (eng::Object* l = light.Get()) l->SetActive(true);
 }
@@ -81,8 +81,7 @@ void Lamp::OnClick() {
     if (!launching || gauge_ != 1 || GameEvent::Status() != GameState::Playing) return;
     if (launching->PowerUp() != Powerups::NONE || launching->colorBoost) return;
     if (eng::Object* l = light.Get()) l->SetActive(false);
-    const int pick = engine().random().Range(0, static_cast<int>(std::size(power_sounds::kPowerupClick)));
-    power_sounds::Play(engine(), power_sounds::kPowerupClick[pick]);
+    sounds::PlayRandom(&SoundBase::powerup_click);
     if (eng::Object* l = lightningEffect.Get()) l->SetActive(true);
     StartRoutine(GaugeReturn());
     ApplyPower();

@@ -5,7 +5,6 @@
 #include "board/ball.h"
 #include "board/creator_ball.h"
 #include "board/level_data.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/store/store.h"
@@ -14,17 +13,16 @@
 #include "play/session_menus.h"
 #include "progress/init_script.h"
 #include "progress/inventory_links.h"
+#include "sound/sound_settings.h"
 
 eng::Ref<mainscript> mainscript::Instance;
+int mainscript::lastUnlockedLevel = 1;
 int mainscript::score = 0;
 
 namespace {
 constexpr const char* kTopBorderName = "TopBorder";
 // The swap hint: shown while the session is Playing and more than this many moves are left.
 constexpr float kSwapMinMoves = 1;
-// The mixer parameter "soundVolume" with sound on and off, decibels.
-constexpr float kMixerOn = 1.0f;
-constexpr float kMixerOff = -80.0f;
 
 // The states in which a turn is played. The guard hands the turn back (Playing) only from these: a
 // state held by a banner, a menu, the resume wait or the end of the level is left as it is.
@@ -62,12 +60,8 @@ void mainscript::Awake() {
     colorsDict.clear();
     Square::waitForAnim = false;
     // The stored "Sound" is the effects volume; the mixer follows it (on, or silent at -80 dB).
-    if (eng::AudioSystem* audio = engine().Get<eng::AudioSystem>();
-        audio && store.HasKey(session_keys::kSound)) {
-        const int sound = store.GetInt(session_keys::kSound);
-        audio->SetEffectsVolume(static_cast<float>(sound));
-        audio->SetMixerParameter(eng::AudioSystem::kSoundVolume, sound != 0 ? kMixerOn : kMixerOff);
-    }
+    if (store.HasKey(session_keys::kSound))
+        sound_settings::ApplySound(engine(), sound_settings::StoredSound(engine()));
     StartRoutine(SwapHint(eng::Ref<mainscript>(this)));
 }
 

@@ -6,6 +6,7 @@
 //   mainscript.cpp         lifecycle, score, combo, stars, the destruction guard
 //   mainscript_board.cpp   linking, the burst sequence, falling, single destruction
 //   mainscript_detach.cpp  the detachment pass and the binding of bubbles to cells
+//   mainscript_turn.cpp    what one turn has set off, and its end
 //   mainscript_colors.cpp  the colours in play and the launcher recolour
 
 #include <functional>
@@ -52,6 +53,8 @@ public:
     int stars = 0;
     // The level being played.
     int currentLevel = 1;
+    // The newest level the player has reached, recorded by the map when it starts; 1 until then.
+    static int lastUnlockedLevel;
 
     // ---- the destruction guard ----
     // Listener of Ball::OnBallDestroyed (the colour is ignored): blocks input while bubbles are being
@@ -205,8 +208,29 @@ public:
     // Steps 2 and 3 of the pass, at once: re-links the board and lets every bubble that does not hang from
     // the ceiling fall. Linear in the number of bubbles.
     void DropUnsupportedBalls();
-    // True while a detachment pass routine runs (from its start to its very end).
+    // True while a detachment pass routine runs (from its start to its very end). A pass asked for while
+    // one runs is not started beside it: the running pass goes round once more instead.
     bool DetachmentRunning() const;
+
+    // ---- the turn (mainscript_turn.cpp) ----
+    // One turn runs from a launch until everything it set off has settled: its shots have landed (or are
+    // gone), the bursts, blasts, growths and washes they started are over, and a detachment pass has run
+    // after the last of them. Only then does the turn end, once: newBall and newBall2 are cleared and the
+    // session goes from BlockedGame back to Playing.
+    // Counts `shot` (the main shot or an extra bubble of a TRIPLE) as in play until it has been handed
+    // over to the board rules or is gone.
+    void AddTurnShot(Ball* shot);
+    // Starts `routine` as work of the current turn: the turn does not end while it runs.
+    eng::RoutineHandle StartTurnWork(eng::Routine routine);
+    // True while a shot of the turn is still in play or work of the turn runs.
+    bool TurnWorkPending();
+    // True from a launch to the end of its turn.
+    bool TurnInProgress();
+    // Ends the turn: clears newBall and newBall2, returns BlockedGame to Playing and recolours the launch
+    // bubble if its colour has left the board.
+    void EndTurn();
+    // A turn that has not settled after this long is ended anyway (an error is logged).
+    static constexpr double kTurnSettleLimit = 30.0;
 
     // ---- the colours in play (mainscript_colors.cpp) ----
     // The colours of the board's Simple and Cub bubbles (keys 0, 1, … in order found), as last recomputed.
@@ -225,4 +249,8 @@ private:
     void UpdateStars();
 
     eng::RoutineHandle detachRoutine_;
+    // A pass was asked for while one was running.
+    bool detachAgain_ = false;
+    std::vector<eng::Ref<Ball>> turnShots_;
+    std::vector<eng::RoutineHandle> turnWork_;
 };

@@ -8,8 +8,8 @@
 #include "board/square.h"
 #include "engine/core/engine.h"
 #include "play/mainscript.h"
-#include "play/power_sounds.h"
 #include "play/power_visual.h"
+#include "sound/sound_base.h"
 
 namespace {
 // Cells up to this far from the bubble form the inner ring of the blast.
@@ -24,7 +24,7 @@ constexpr float kPopsPause = 0.1f;
 }  // namespace
 
 void mainscript::DestroyAround(Ball* thisBall, int radius, Callback callback) {
-    StartRoutine(DestroyAroundCor(eng::Ref<Ball>(thisBall), radius, std::move(callback)));
+    StartTurnWork(DestroyAroundCor(eng::Ref<Ball>(thisBall), radius, std::move(callback)));
 }
 
 eng::Routine mainscript::DestroyAroundCor(eng::Ref<Ball> thisBall, int radius, Callback callback) {
@@ -67,7 +67,7 @@ eng::Routine mainscript::DestroyAroundCor(eng::Ref<Ball> thisBall, int radius, C
 
     for (int i = 0; i < kPops; ++i) {
         co_await eng::Seconds(kPopsPause);
-        power_sounds::Play(engine(), power_sounds::kPops);
+        sounds::Play(&SoundBase::pops);
     }
     eng::Ref<mainscript> self(this);
     destroyBallsArray(std::move(collected), 0, false, [self, effects, callback] {

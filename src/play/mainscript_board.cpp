@@ -5,13 +5,16 @@
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "play/mainscript.h"
-#include "play/power_sounds.h"
+#include "sound/sound_base.h"
 
 namespace {
 // A group larger than this may earn the praise banner, with a chance of 4 in 10 per burst.
 constexpr size_t kPerfectGroupSize = 10;
 constexpr int kPerfectDrawTop = 10;
 constexpr int kPerfectDrawAbove = 5;
+// Every sixth bubble of a burst sounds one of the first four combo clips, drawn uniformly.
+constexpr int kComboSoundEvery = 6;
+constexpr int kBurstComboClips = 4;
 }  // namespace
 
 void mainscript::connectNearBallsGlobal() {
@@ -28,7 +31,7 @@ void mainscript::connectNearBallsGlobal() {
 }
 
 void mainscript::destroyBallsArray(std::vector<eng::Ref<Ball>> b, float, bool byPower, Callback callback) {
-    StartRoutine(DestroyBallsArrayRoutine(std::move(b), byPower, std::move(callback)));
+    StartTurnWork(DestroyBallsArrayRoutine(std::move(b), byPower, std::move(callback)));
 }
 
 eng::Routine mainscript::DestroyBallsArrayRoutine(std::vector<eng::Ref<Ball>> group, bool byPower,
@@ -39,9 +42,13 @@ eng::Routine mainscript::DestroyBallsArrayRoutine(std::vector<eng::Ref<Ball>> gr
     const std::vector<eng::Ref<Ball>> sequence = unique.Items();
     bounceCounter = 0;
     int step = 1;
+    int sounded = 0;
     for (const eng::Ref<Ball>& entry : sequence) {
         if (!entry) continue;
         destroyingBalls.Add(entry.Get());
+        if (++sounded % kComboSoundEvery == 0)
+            sounds::PlayFrom(&SoundBase::combo,
+                             static_cast<size_t>(engine().random().Range(0, kBurstComboClips)));
         co_await eng::NextPhysicsStep();
         ++step;
         if (group.size() > kPerfectGroupSize &&
@@ -69,7 +76,7 @@ void mainscript::DestroySingle(eng::Object* obj, float) {
     bounceCounter = 0;
     Ball* ball = Ball::Of(obj);
     if (ball && obj->Tag() == "light") {
-        power_sounds::Play(engine(), power_sounds::kSpark);
+        sounds::Play(&SoundBase::spark);
         DestroyLine(ball, false, {});
     }
     if (ball) ball->destroy();

@@ -6,6 +6,7 @@
 #include "board/board_layers.h"
 #include "board/creator_ball.h"
 #include "board/square.h"
+#include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -23,6 +24,11 @@ constexpr double kBindWait = 0.2;
 }  // namespace
 
 void mainscript::SeekAndDestroyAloneBall() {
+    if (detachRoutine_.Running()) {
+        detachAgain_ = true;
+        return;
+    }
+    detachAgain_ = false;
     detachRoutine_ = StartRoutine(SeekAndDestroyAloneBallRoutine());
 }
 
@@ -31,19 +37,41 @@ bool mainscript::DetachmentRunning() const {
 }
 
 eng::Routine mainscript::SeekAndDestroyAloneBallRoutine() {
-    newBall2.Reset();
-    co_await eng::Seconds(std::max(kMinDetachWait, countOfPreparedToDestroy / kBubblesPerSecond));
+    // The shot of the turn has come to rest: another release is judged by the session state from now on.
+    // A shot still flying (another TRIPLE bubble) keeps the marker.
+    if (const Ball* shot = Ball::Of(newBall2.Get()); !shot || !shot->newBall) newBall2.Reset();
+    const double start = engine().clock().Time();
+    for (;;) {
+        co_await eng::Seconds(std::max(kMinDetachWait, countOfPreparedToDestroy / kBubblesPerSecond));
+        // What bursts from here on is after this pass's look at the board and asks for one more.
+        detachAgain_ = false;
 
-    DropUnsupportedBalls();
+        DropUnsupportedBalls();
+        StartRoutine(BindBallsToMeshes());
+        dropingDown = false;
+        eng::RoutineHandle scroll;
+        if (creatorBall* board = creatorBall::Instance.Get()) scroll = board->MoveLevelDown();
+        co_await eng::EndOfFrame();
 
-    StartRoutine(BindBallsToMeshes());
-    dropingDown = false;
-    if (creatorBall* board = creatorBall::Instance.Get()) board->MoveLevelDown();
-    co_await eng::EndOfFrame();
-
-    newBall.Reset();
-    if (GameEvent::Status() == GameState::BlockedGame) GameEvent::SetStatus(GameState::Playing);
-    SetColorsForNewBall();
+        // The turn ends only once everything it set off has settled; bursts that end after this pass may
+        // have cut bubbles loose, so they are followed by one more pass.
+        const bool workWasPending = TurnWorkPending();
+        bool overdue = false;
+        while (TurnWorkPending() || scroll.Running()) {
+            if (engine().clock().Time() - start > kTurnSettleLimit) {
+                overdue = true;
+                break;
+            }
+            co_await eng::NextFrame();
+        }
+        if (overdue) {
+            eng::Log::Error("The turn did not settle within {} s; it is handed back to the player",
+                            kTurnSettleLimit);
+            break;
+        }
+        if (!detachAgain_ && !workWasPending) break;
+    }
+    EndTurn();
 }
 
 void mainscript::DropUnsupportedBalls() {

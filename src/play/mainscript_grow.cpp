@@ -11,8 +11,8 @@
 #include "engine/core/engine.h"
 #include "play/begin_leaf_animation.h"
 #include "play/mainscript.h"
-#include "play/power_sounds.h"
 #include "play/power_visual.h"
+#include "sound/sound_base.h"
 
 namespace {
 // The growth reaches this many rows above its first one (so at most 7 cells).
@@ -24,7 +24,7 @@ constexpr float kBurstPause = 0.05f;
 }  // namespace
 
 void mainscript::GrowEffectPub(Ball* thisBall, Callback callback) {
-    StartRoutine(GrowEffect(eng::Ref<Ball>(thisBall), std::move(callback)));
+    StartTurnWork(GrowEffect(eng::Ref<Ball>(thisBall), std::move(callback)));
 }
 
 eng::Routine mainscript::GrowEffect(eng::Ref<Ball> thisBall, Callback callback) {
@@ -35,7 +35,7 @@ eng::Routine mainscript::GrowEffect(eng::Ref<Ball> thisBall, Callback callback) 
         if (callback) callback();
         co_return;
     }
-    power_sounds::Play(engine(), power_sounds::kLeaf);
+    sounds::Play(&SoundBase::leaf);
     int x = own->col;
     int y = own->row - 1;
     if (const Ball* predicted = BallOnLine[0].Get())

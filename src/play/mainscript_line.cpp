@@ -53,7 +53,7 @@ void mainscript::DestroyLine(Ball* ball, bool waterEffect, Callback callback) {
     for (Square* cell : board->GetSquares({c - kLineColumns, r}, {c + kLineColumns, r}, true))
         cells.emplace_back(cell);
     if (waterEffect) {
-        StartRoutine(WaterEffectCor(eng::Ref<Ball>(ball), std::move(cells), std::move(callback)));
+        StartTurnWork(WaterEffectCor(eng::Ref<Ball>(ball), std::move(cells), std::move(callback)));
         return;
     }
     ComboCount(ComboCount() + 1);

@@ -11,7 +11,7 @@
 #include "play/game_event.h"
 #include "play/mainscript.h"
 #include "play/progress_bar_script.h"
-#include "play/session_sounds.h"
+#include "sound/sound_base.h"
 
 namespace {
 // The combo clip played for the n-th consecutive matching shot is min(n, 5) - 1; from the sixth on the
@@ -29,8 +29,8 @@ void mainscript::ComboCount(int value) {
     _ComboCount = value;
     if (value <= 0) return;
     const int clip = value < kComboClips ? value - 1 : kComboClips - 1;
-    session_sounds::Play(engine(), session_sounds::kCombo[clip]);
-    if (value > kComboClips) session_sounds::Play(engine(), session_sounds::kCombo[kComboExtraClip]);
+    sounds::PlayFrom(&SoundBase::combo, static_cast<size_t>(clip));
+    if (value > kComboClips) sounds::PlayFrom(&SoundBase::combo, kComboExtraClip);
 }
 
 void mainscript::CheckEndOfLevel() {

@@ -15,7 +15,7 @@
 #include "play/game_event.h"
 #include "play/launcher_slot.h"
 #include "play/mainscript.h"
-#include "play/shot_sounds.h"
+#include "sound/sound_base.h"
 
 eng::Vec2 mainscript::lastBall{};
 
@@ -43,7 +43,7 @@ void mainscript::ChangeBoost() {
     if (front->PowerUp() != Powerups::NONE) return;
 
     if (eng::Object* effect = launch->aim_boost_effect.Get()) effect->SetActive(false);
-    shot_sounds::Play(engine(), shot_sounds::kSwish);
+    sounds::PlayFrom(&SoundBase::swish, 0);
     Square::waitForAnim = true;
     SwapOrders(*front, *waiting);
     front->newBall = false;

@@ -9,8 +9,8 @@
 #include "board/square.h"
 #include "engine/core/engine.h"
 #include "play/mainscript.h"
-#include "play/power_sounds.h"
 #include "play/power_visual.h"
+#include "sound/sound_base.h"
 
 namespace {
 // A wave draws this far above the bubble it covers.
@@ -53,7 +53,7 @@ eng::Routine mainscript::WaterEffectCor(eng::Ref<Ball> ball, std::vector<eng::Re
         }
         if (i % 2 == 0) co_await eng::Seconds(kWavePause);
     }
-    power_sounds::Play(engine(), power_sounds::kWave);
+    sounds::Play(&SoundBase::wave);
 
     for (const eng::Ref<Square>& entry : order) {
         if (const Square* cell = entry.Get())

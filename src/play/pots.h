@@ -1,9 +1,9 @@
 #pragma once
 // Pot: a catcher below the field. When a falling bubble enters its trigger area the pot plays the catch
-// sound (at most once at a time), takes the bubble's power-up away so it does not go off, bursts it with
-// destroyAnyway (which scores it, 10 x its scoreCombo, or 100 x while winning) and stops its fall.
-// Anything else entering the pot is ignored. The pot's own collider is a trigger; the scene places it
-// on a layer that meets the falling layer.
+// sound (the sound bank's bubble_cannon, under its limit rule), takes the bubble's power-up away so it does
+// not go off, bursts it with destroyAnyway (which scores it, 10 x its scoreCombo, or 100 x while winning) and
+// stops its fall. Anything else entering the pot is ignored. The pot's own collider is a trigger; the scene
+// places it on a layer that meets the falling layer.
 
 #include <string>
 
@@ -21,8 +21,6 @@ public:
     int score = 0;
     eng::Ref<eng::Object> splash;
     eng::Ref<eng::TextRenderer> label;
-    // The sound bank's bubble_cannon clip, by its catalogue name.
-    std::string catchSound = "cannon";
 
     void OnTriggerEnter(const eng::Contact& contact) override;
     void OnCollisionEnter(const eng::Contact& contact) override;

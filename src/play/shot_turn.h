@@ -10,4 +10,8 @@ namespace shot_turn {
 // session from BlockedGame to Playing. Nothing for any other bubble.
 void EndWithoutLanding(Ball& shot);
 
+// A shot that found no cell to land in: it counts as a shot that made no match (the combo goes back to 0),
+// the turn ends as for EndWithoutLanding, and the shot is removed.
+void EndAsMiss(Ball& shot);
+
 }  // namespace shot_turn

@@ -1,15 +1,21 @@
 #include "progress/init_script.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/event_manager.h"
 #include "core/level_editor_base.h"
-#include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "progress/inventory_keys.h"
 #include "progress/inventory_links.h"
+#include "progress/life_clock.h"
+#include "progress/map/levels_map.h"
+#include "progress/stored_range.h"
+#include "sound/music_player.h"
+#include "sound/sound_settings.h"
 
 using namespace inventory_keys;
 
@@ -57,6 +63,7 @@ void InitScript::Awake() {
     TotalTimeForRestLifeHours = config.TotalTimeForRestLifeHours;
     TotalTimeForRestLifeMin = config.TotalTimeForRestLifeMin;
     TotalTimeForRestLifeSec = config.TotalTimeForRestLifeSec;
+    ClampLoadedState();
     if (engine().store().GetInt(kLauched) == 0) FirstStart();
     ApplyVolumes();
 }
@@ -70,9 +77,20 @@ void InitScript::LoadStoredState() {
         RestLifeTimer = 0;
     }
     DateOfExit = store.GetString(kDateOfExit, "");
-    Gems = store.GetInt(kGems);
+    Gems = stored_range::Clamp(kGems, store.GetInt(kGems), 0, std::numeric_limits<int>::max());
     ReloadBoosts();
     Lifes = store.GetInt(kLifes);
+}
+
+void InitScript::ClampLoadedState() {
+    // Lives and the countdown are checked once the cap and the interval are known; gems and the boost
+    // stock were checked as they were read.
+    Lifes = stored_range::Clamp(kLifes, Lifes, 0, std::max(CapOfLife, 0));
+    const float interval = std::max(
+        RefillInterval(TotalTimeForRestLifeHours, TotalTimeForRestLifeMin, TotalTimeForRestLifeSec), 0.0f);
+    // A countdown stored a frame past zero has simply stopped; only more than that is out of range.
+    if (RestLifeTimer < 0 && RestLifeTimer >= -1) RestLifeTimer = 0;
+    RestLifeTimer = stored_range::Clamp(kRestLifeTimer, RestLifeTimer, 0.0f, interval);
 }
 
 void InitScript::FirstStart() {
@@ -88,18 +106,17 @@ void InitScript::FirstStart() {
 }
 
 void InitScript::ApplyVolumes() {
-    eng::AudioSystem* audio = engine().Get<eng::AudioSystem>();
-    if (!audio) return;
-    audio->SetMusicVolume(engine().store().GetFloat(kMusic));
-    audio->SetEffectsVolume(static_cast<float>(engine().store().GetInt(kSound)));
+    sound_settings::ApplyStored(engine());
 }
 
 void InitScript::OnEnable() {
     EventManager::StartListening(EventManager::EVENT_GemsWin, this, &InitScript::OnGemsWin);
+    LevelsMap::LevelSelected.Add(this, &InitScript::OnLevelClicked);
 }
 
 void InitScript::OnDisable() {
     EventManager::StopListening(EventManager::EVENT_GemsWin, this, &InitScript::OnGemsWin);
+    LevelsMap::LevelSelected.Remove(this, &InitScript::OnLevelClicked);
     eng::Store& store = engine().store();
     store.SetFloat(kRestLifeTimer, RestLifeTimer);
     store.SetInt(kLifes, Lifes);
@@ -127,7 +144,8 @@ void InitScript::OnApplicationPause(bool paused) {
 }
 
 void InitScript::OnApplicationFocus(bool) {
-    if (eng::Object* music = engine().Find("Music")) InventoryLinks::RestartMusic(*music);
+    if (eng::Object* music = engine().Find(MusicPlayer::kObjectName))
+        if (MusicPlayer* player = music->Get<MusicPlayer>()) player->Restart();
 }
 
 void InitScript::OnGemsWin(int32_t gems) {

@@ -15,6 +15,7 @@
 #include "core/session_enums.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "progress/map/map_events.h"
 
 class InitScript : public eng::Component {
 public:
@@ -76,6 +77,16 @@ public:
     // AddGems(waitedPurchaseGems), then waitedPurchaseGems = 0.
     static void PurchaseSucceded();
 
+    // ---- level selection (init_script_map.cpp) ----
+    // The listener of LevelsMap::LevelSelected: with no widget under the pointer and none of the pre-play
+    // menu, the gem shop or the lives shop showing, stores "OpenLevel" = the number (saved), sets
+    // openLevel, reads that level's goal for the pre-play menu and sets the session state PlayMenu.
+    void OnLevelClicked(eng::Component* sender, LevelReachedEventArgs args);
+    // The same selection for `number`, for level buttons outside the map.
+    static void SelectLevel(int number);
+    // The menus whose showing blocks a selection.
+    static constexpr const char* kBlockingMenus[] = {"MenuPlay", "MenuCurrencyShop", "MenuLifeShop"};
+
     // The static state back to its values before any instance ran (tests and tools).
     static void ResetState();
 
@@ -83,7 +94,7 @@ public:
     // Claims Instance, makes sure the configuration exists, loads the stored state, copies the
     // configured cap and interval and runs the first start when "Lauched" is 0.
     void Awake() override;
-    // Listens to "EventGemsWin" (its argument is the gem amount).
+    // Listens to "EventGemsWin" (its argument is the gem amount) and to the map's LevelSelected.
     void OnEnable() override;
     // Stops listening and stores the lives, refill clock, boost stock, gems and (outside the "game"
     // scene) the exit time, then saves.
@@ -96,6 +107,8 @@ public:
 private:
     void OnGemsWin(int32_t gems);
     void LoadStoredState();
+    // Keeps the loaded lives within 0…CapOfLife and the countdown within 0…the refill interval.
+    void ClampLoadedState();
     void FirstStart();
     void ApplyVolumes();
 };

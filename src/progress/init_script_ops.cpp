@@ -1,6 +1,7 @@
 // The write-through operations of the inventory: memory first, then the store, saved at once (the boost
 // stock the other way round: the store first, then the in-memory copies follow).
 
+#include <limits>
 #include <string>
 
 #include "engine/base/log.h"
@@ -9,6 +10,8 @@
 #include "progress/inventory_keys.h"
 #include "progress/inventory_links.h"
 #include "progress/inventory_store.h"
+#include "progress/stored_range.h"
+#include "sound/sound_base.h"
 
 using namespace inventory_keys;
 
@@ -30,13 +33,13 @@ int& StockOf(BoostType kind) {
 }  // namespace
 
 void InitScript::AddGems(int count) {
-    Gems += count;
+    Gems = stored_range::SaturatingAdd(Gems, count);
     inventory_store::SaveInt(kGems, Gems);
 }
 
 void InitScript::SpendGems(int count) {
-    InventoryLinks::PlaySound("coins");
-    Gems -= count;
+    sounds::Play(&SoundBase::coins);
+    Gems = stored_range::SaturatingSub(Gems, count);
     inventory_store::SaveInt(kGems, Gems);
 }
 
@@ -46,14 +49,14 @@ void InitScript::SetGems(int count) {
 }
 
 void InitScript::AddLife(int count) {
-    Lifes += count;
+    Lifes = stored_range::SaturatingAdd(Lifes, count);
     if (Lifes > CapOfLife) Lifes = CapOfLife;
     inventory_store::SaveInt(kLifes, Lifes);
 }
 
 void InitScript::SpendLife(int count) {
     if (InventoryLinks::IsVip() || Lifes < 1) return;
-    Lifes -= count;
+    Lifes = stored_range::SaturatingSub(Lifes, count);
     inventory_store::SaveInt(kLifes, Lifes);
 }
 
@@ -79,10 +82,10 @@ void InitScript::AddBoost(BoostType kind, int count) {
     }
     eng::Store* store = inventory_store::Current(key.c_str());
     if (!store) {
-        StockOf(kind) += count;
+        StockOf(kind) = stored_range::SaturatingAdd(StockOf(kind), count);
         return;
     }
-    store->SetInt(key, store->GetInt(key) + count);
+    store->SetInt(key, stored_range::SaturatingAdd(store->GetInt(key), count));
     store->Save();
     ReloadBoosts();
 }
@@ -94,9 +97,12 @@ void InitScript::AddDailyRewardBoost(BoostType kind, int count) {
 void InitScript::ReloadBoosts() {
     eng::Store* store = inventory_store::Current("boost stock");
     if (!store) return;
-    ExtraSwitchBallsBoost = store->GetInt(std::string(BoostKey(BoostType::ExtraSwitchBallsBoost)));
-    ColorBallBoost = store->GetInt(std::string(BoostKey(BoostType::ColorBallBoost)));
-    AimBoost = store->GetInt(std::string(BoostKey(BoostType::AimBoost)));
+    for (BoostType kind :
+         {BoostType::ExtraSwitchBallsBoost, BoostType::ColorBallBoost, BoostType::AimBoost}) {
+        const std::string key(BoostKey(kind));
+        StockOf(kind) =
+            stored_range::Clamp(key.c_str(), store->GetInt(key), 0, std::numeric_limits<int>::max());
+    }
 }
 
 void InitScript::PurchaseSucceded() {

@@ -53,8 +53,9 @@ bool LIFESAddCounter::CheckPassedTime() {
     double elapsed = (now - *exit).TotalSeconds();
     // A clock set back since the exit must not wind the countdown up.
     if (elapsed < 0) elapsed = 0;
-    const int missing = InitScript::CapOfLife - InitScript::Lifes;
-    if (elapsed <= static_cast<double>(totalTimeForRestLife_) * missing) {
+    // In 64 bits: the difference of two ints need not fit in one.
+    const long long missing = static_cast<long long>(InitScript::CapOfLife) - InitScript::Lifes;
+    if (elapsed <= static_cast<double>(totalTimeForRestLife_) * static_cast<double>(missing)) {
         TimeCount(static_cast<float>(elapsed));
         return true;
     }

@@ -1,6 +1,6 @@
 #include "progress/session_counters.h"
 
-#include "progress/inventory_links.h"
+#include "sound/sound_base.h"
 
 bool MovesCounter::WarningPlaying() const {
     if (eng::Animator* a = anim.Get()) return a->IsInState(warningState) && a->IsPlaying();
@@ -18,7 +18,7 @@ void MovesCounter::Refresh() {
         a->Play(warningState);
     else
         warned_ = true;
-    InventoryLinks::PlaySound("alert");
+    sounds::Play(&SoundBase::alert);
 }
 
 void ScoresCounter::Refresh() {

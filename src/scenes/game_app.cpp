@@ -6,7 +6,6 @@
 
 #include "core/timer.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/sound_catalogue.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
@@ -16,6 +15,8 @@
 #include "engine/render/window_backend.h"
 #include "engine/ui/ui_system.h"
 #include "scenes/layers.h"
+#include "sound/sound_base.h"
+#include "sound/sound_settings.h"
 
 namespace pomelia {
 
@@ -58,7 +59,9 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     engine->AddSubsystem<eng::PhysicsWorld>();
     auto* audio = engine->AddSubsystem<eng::AudioSystem>();
     if (o.audio) audio->Open();
-    eng::RegisterCatalogue(*audio);
+    // The sound bank makes its clips now, at the device's rate, and stays for the whole run.
+    SoundBase::Ensure(*engine);
+    sound_settings::ApplyStored(*engine);
     auto* renderer = engine->AddSubsystem<eng::Renderer>(MakeBackend(o));
     eng::Vec2 screen = renderer->ScreenSize();
     input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));

@@ -8,6 +8,8 @@
 #include "scenes/game_parts.h"
 #include "scenes/game_powerups.h"
 #include "scenes/game_wallet.h"
+#include "scenes/scene_sound.h"
+#include "sound/music_player.h"
 
 namespace game_scene {
 
@@ -15,6 +17,7 @@ void BuildSession(eng::Engine& engine, eng::Scene&) {
     BuildBackdropAndTopBar(engine);
     BuildLauncherDressing(engine);
     BuildMenus(engine);
+    BuildLoadFailedMessage(engine);
 }
 
 void BuildGameScene(eng::Engine& engine, eng::Scene& scene) {
@@ -25,6 +28,7 @@ void BuildGameScene(eng::Engine& engine, eng::Scene& scene) {
     BuildSession(engine, scene);
     game_effects::BuildScoreEffects(engine, scene);
     game_wallet::BuildWallet(engine);
+    scene_sound::BuildSceneSound(engine, MusicPlayer::kGameTheme);
 }
 
 void RegisterGameScene(eng::Engine& engine) {

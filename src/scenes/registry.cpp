@@ -2,12 +2,16 @@
 #include "scenes/demo_scene.h"
 #include "scenes/game_app.h"
 #include "scenes/game_parts.h"
+#include "scenes/map_scene.h"
+#include "scenes/startup_scene.h"
 
 namespace pomelia {
 
 void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene("demo", BuildDemoScene);
     game_scene::RegisterGameScene(engine);
+    map_scene::RegisterMapScene(engine);
+    startup_scene::RegisterStartupScene(engine);
 }
 
 }  // namespace pomelia

@@ -28,8 +28,9 @@ namespace {
 
 const eng::Color kGold = eng::Color::Hex(0xFFD84A);
 const eng::Color kGoldOutline = eng::Color::Hex(0x7A3A00);
-// The pause button: right of the launcher, below the gems chip (canvas pixels from the centre).
-constexpr eng::Vec2 kPauseAt{290, 270};
+// The pause button: in the row of the lives and gems chips, left of the gems, below the lowest point a
+// shot can be aimed at and clear of the lamps (canvas pixels from the centre).
+constexpr eng::Vec2 kPauseAt{112, 166};
 constexpr float kPreTutorialTime = 1.3f;
 
 const LevelEditorBase& Config() {
@@ -62,9 +63,9 @@ void BuildPlayMain(eng::Object* canvas) {
     AnimationManager* menu = bar->Add<AnimationManager>();
     menu->isMenu = false;
     menu->PlayOnEnable = false;
-    eng::Button* pause = mw::Button(*menu, bar, "Pause", "boost_button", "", kPauseAt, {96, 96}, "Pause",
+    eng::Button* pause = mw::Button(*menu, bar, "Pause", "boost_button", "", kPauseAt, {84, 84}, "Pause",
                                     [](AnimationManager& m) { m.Pause(); });
-    mw::Picture(&pause->object(), "Icon", "icon_pause", {0, 0}, {60, 60});
+    mw::Picture(&pause->object(), "Icon", "icon_pause", {0, 0}, {52, 52});
 }
 
 AnimationManager* BuildPause(eng::Object* canvas) {
@@ -193,7 +194,7 @@ void BuildPreTutorial(eng::Object* canvas) {
 void BuildPlayMenus(eng::Engine& engine, eng::Object* canvas) {
     MenuManager& menus = Manager(engine);
     if (eng::Object* powerups = engine.Find("CanvasPowerups"))
-        if (eng::Object* boost = powerups->Find("BoostExtra")) Hint(boost, {34, 30});
+        if (eng::Object* boost = powerups->Find("BoostExtra")) Hint(boost, {90, -40});
     BuildPreTutorial(canvas);
     menus.MenuPause = &BuildPause(canvas)->object();
     menus.PreFailedBanner = &BuildPreFailed(canvas)->object();

@@ -9,9 +9,12 @@
 #include "core/item_kind.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/store/store.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
+#include "progress/map/levels_map.h"
+#include "progress/map/map_level.h"
 #include "progress/menus/menu_manager.h"
 
 namespace pomelia {
@@ -49,6 +52,22 @@ nlohmann::json BubbleJson(const Ball& b) {
     return j;
 }
 
+// The map's points: the newest open level, the point carrying the marker, and every point's state.
+nlohmann::json MapJson(LevelsMap& map) {
+    nlohmann::json j;
+    j["newest"] = map.GreatestOpenLevel();
+    const eng::Object* mark = map.lastUnlockedLevelMark.Get();
+    const eng::Object* under = mark ? mark->Parent() : nullptr;
+    const MapLevel* marked = under ? under->Get<MapLevel>() : nullptr;
+    j["marker"] = marked ? marked->Number : 0;
+    nlohmann::json points = nlohmann::json::array();
+    for (const auto& ref : map.GetMapLevels())
+        if (const MapLevel* p = ref.Get())
+            points.push_back({{"level", p->Number}, {"stars", p->StarsCount}, {"locked", p->IsLocked}});
+    j["points"] = points;
+    return j;
+}
+
 }  // namespace
 
 bool IsBoardBubble(const Ball& b) {
@@ -59,6 +78,8 @@ bool IsBoardBubble(const Ball& b) {
 
 nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     nlohmann::json d;
+    const eng::Scene* active = engine.ActiveScene();
+    d["scene"] = active ? active->Name() : std::string();
     d["status"] = std::string(ToString(GameEvent::Status()));
     const MenuManager* menus = MenuManager::Instance.Get();
     d["menus"] = menus ? menus->ShowingMenus() : std::vector<std::string>{};
@@ -89,6 +110,7 @@ nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
         launcher[slot] = {{"x", p.x}, {"y", p.y}, {"color", std::string(ToString(b->Color()))}};
     }
     d["launcher"] = launcher;
+    if (LevelsMap* map = LevelsMap::_instance.Get()) d["map"] = MapJson(*map);
     d["time"] = engine.clock().Time();
     d["errors"] = eng::Log::ErrorsSince(errorsFrom);
     d["prefs"] = Prefs(engine.store());

@@ -47,6 +47,53 @@ protected:
     std::filesystem::path base_;
 };
 
+// A whole session in two starts of the game on one data folder: a new player goes from the splash
+// straight into level 1 and wins it; the next start shows the map with level 2 open and the marker on it,
+// and a tap on level 2 starts it.
+TEST_F(Scenario, FromTheSplashANewPlayerWinsLevelOneAndTheMapThenOpensLevelTwo) {
+    const std::string data = Path("data");
+    ASSERT_EQ(Sim({"bot", "--level", "1", "--seed", "1", "--out", Path("level1.txt")}), 0);
+    {
+        std::ifstream bot(Path("level1.txt"));
+        std::ofstream script(Path("first.txt"));
+        script << bot.rdbuf() << "until WinMenu 60\n";
+    }
+    ASSERT_EQ(Sim({"run", "--from-start", "--seed", "1", "--data-dir", data, "--now", "2026-06-15T12:00:00",
+                   "--input", Path("first.txt"), "--dump-state", Path("won.json"), "--max-seconds", "400"}),
+              0);
+    auto won = ReadDump(Path("won.json"));
+    ASSERT_FALSE(won.is_discarded());
+    EXPECT_EQ(won["scene"], "game");
+    EXPECT_EQ(won["level"], 1);
+    EXPECT_GE(won["prefs"]["Level.001.StarsCount"].get<int>(), 1);
+    EXPECT_EQ(won["prefs"]["OpenLevel"], 1);
+    const int lives = won["prefs"]["Lifes"];
+
+    {
+        std::ofstream script(Path("second.txt"));
+        script << "until Map 10\ndump " << Path("map.json")
+               << "\nclick Level2\nuntil PlayMenu 5\nclick MenuPlay/Play\nuntil Playing 20\n";
+    }
+    ASSERT_EQ(Sim({"run", "--from-start", "--seed", "1", "--data-dir", data, "--now", "2026-06-15T12:00:00",
+                   "--input", Path("second.txt"), "--dump-state", Path("level2.json")}),
+              0);
+    auto map = ReadDump(Path("map.json"));
+    ASSERT_FALSE(map.is_discarded());
+    EXPECT_EQ(map["scene"], "map");
+    EXPECT_EQ(map["status"], "Map");
+    EXPECT_EQ(map["map"]["newest"], 2);
+    EXPECT_EQ(map["map"]["marker"], 2);
+    EXPECT_EQ(map["map"]["points"][1]["locked"], false);
+    EXPECT_EQ(map["map"]["points"][2]["locked"], true);
+    EXPECT_EQ(map["prefs"]["Lifes"], lives);
+
+    auto level2 = ReadDump(Path("level2.json"));
+    ASSERT_FALSE(level2.is_discarded());
+    EXPECT_EQ(level2["scene"], "game");
+    EXPECT_EQ(level2["level"], 2);
+    EXPECT_EQ(level2["prefs"]["OpenLevel"], 2);
+}
+
 TEST_F(Scenario, Level2IsWonByItsScriptAndTheStarsAreStored) {
     ASSERT_EQ(Sim({"run", "--level", "2", "--seed", "1", "--data-dir", Path("data"), "--input",
                    std::string(POMELIA_SCENARIOS) + "/level2_win.txt", "--now", "2026-06-15T12:00:00",
@@ -75,6 +122,16 @@ TEST_F(Scenario, ScreenshotAndBotRefuseNumbersOutOfRange) {
     };
     for (const auto& args : cases) EXPECT_EQ(Sim(args), 2) << ::testing::PrintToString(args);
     EXPECT_FALSE(std::filesystem::exists(Path("a.png")));
+}
+
+TEST_F(Scenario, ALevelThatFailsToLoadEndsWithCode4AndItsScreenshotShowsWhatThePlayerSees) {
+    {
+        std::ofstream level(Path("broken.txt"));
+        level << "MODE 2\nSIZE 11/abc\nLIMIT 0/30\n";
+    }
+    EXPECT_EQ(Sim({"run", "--level-file", Path("broken.txt"), "--screenshot", Path("shot.png")}), 4);
+    ASSERT_TRUE(std::filesystem::exists(Path("shot.png")));
+    EXPECT_GT(std::filesystem::file_size(Path("shot.png")), 1000u);
 }
 
 TEST_F(Scenario, BotScriptReplaysToTheSameEnd) {

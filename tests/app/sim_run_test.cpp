@@ -51,6 +51,9 @@ TEST(SimRun, NumbersOutOfRangeAreBadArguments) {
         {"--level", "1", "--seed", "0"},
         {"--level", "1", "--seed", "+5"},
         {"--level", "1", "--seed", "12abc"},
+        {"--level", "1", "--boosts", "-1"},
+        {"--level", "1", "--boosts", "1000"},
+        {"--level", "1", "--boosts", "2.5"},
     };
     for (const auto& args : cases) EXPECT_EQ(RunCommand(args), 2) << ::testing::PrintToString(args);
 }

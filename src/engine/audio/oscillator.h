@@ -9,12 +9,15 @@
 namespace eng {
 
 // One oscillator with its own phase. `Next` advances by `cycles` (frequency / sample rate) and returns
-// a level in -1..1; every shape starts at 0 so a clip begins without a jump.
+// a level in -1..1 with no DC offset over a cycle. The clip's envelope starts at 0, so no shape
+// begins with a jump.
 class Oscillator {
 public:
     Oscillator(Waveform wave, float duty, uint32_t seed)
         : wave_(wave),
           duty_(duty < 0.05f ? 0.05f : (duty > 0.95f ? 0.95f : duty)),
+          squareMean_(2 * duty_ - 1),
+          squareScale_(1.0f / (1.0f + std::fabs(squareMean_))),
           noise_(seed ? seed : 1u) {}
 
     float Next(float cycles) {
@@ -25,7 +28,9 @@ public:
             case Waveform::Sine:
                 return std::sin(6.28318530717958647692f * p);
             case Waveform::Square:
-                return p < duty_ ? 1.0f : -1.0f;
+                // Shifted by the cycle's mean so that a narrow pulse carries no DC offset, and scaled
+                // back into -1..1.
+                return ((p < duty_ ? 1.0f : -1.0f) - squareMean_) * squareScale_;
             case Waveform::Triangle:
                 return p < 0.25f ? 4 * p : (p < 0.75f ? 2 - 4 * p : 4 * p - 4);
             case Waveform::Saw:
@@ -54,6 +59,8 @@ private:
 
     Waveform wave_;
     float duty_;
+    float squareMean_;   // the mean level of one square cycle: 2 x duty - 1
+    float squareScale_;  // brings the shifted square back into -1..1
     float phase_ = 0;
     uint32_t noise_;
     int lastHalf_ = -1;

@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "engine/base/log.h"
@@ -496,6 +497,8 @@ void Engine::Frame(double realDelta) {
     RunPendingLoads(true);
     FlushDestruction();
     for (auto& s : subsystems_) s->EndFrame(*this);
+    // A save that failed (a lock held by another program, a full disk) is tried again between frames.
+    store_->SaveIfDue(std::chrono::steady_clock::now());
     inFrame_ = false;
 }
 

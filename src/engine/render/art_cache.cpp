@@ -66,6 +66,14 @@ size_t ArtCache::TextureCount() const {
     return n;
 }
 
+bool ArtCache::Release(std::string_view name) {
+    auto it = arts_.find(std::string(name));
+    if (it == arts_.end() || it->second.missing) return false;
+    const bool held = !it->second.buckets.empty();
+    arts_.erase(it);
+    return held;
+}
+
 bool ArtCache::Exists(std::string_view name) const {
     if (!ValidName(name)) return false;
     std::error_code ec;

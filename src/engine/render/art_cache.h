@@ -42,6 +42,9 @@ public:
     const std::string& Folder() const { return folder_; }
     // Drops every texture (they are made again when next drawn); known-missing names stay known.
     void Clear();
+    // Drops the textures and the file text of `name` (read and made again when next drawn); true when a
+    // texture was held. Known-missing names stay known.
+    bool Release(std::string_view name);
     // Textures currently held (placeholder excluded).
     size_t TextureCount() const;
 

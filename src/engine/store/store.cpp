@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 
@@ -21,10 +22,30 @@ bool SameValue(const StoreValue& a, const StoreValue& b) {
     return a == b;
 }
 
+bool IsLock(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+// A lock is usually released within moments; a file that cannot be written (a full disk, a read-only
+// file) needs the player or the system to act, so it is tried less and less often.
+constexpr std::chrono::milliseconds kRetryAfterLock{100};
+constexpr std::chrono::milliseconds kFirstRetry{500};
+constexpr std::chrono::milliseconds kLongestRetry{8000};
+
+std::chrono::milliseconds RetryDelay(int failedSaves, bool locked) {
+    if (locked) return kRetryAfterLock;
+    std::chrono::milliseconds delay = kFirstRetry;
+    for (int i = 1; i < failedSaves && delay < kLongestRetry; ++i) delay *= 2;
+    return std::min(delay, kLongestRetry);
+}
+
 }  // namespace
 
 Store::Store(std::string path, std::unique_ptr<StoreDb> db, StoreValues values)
-    : path_(std::move(path)), db_(std::move(db)), values_(std::move(values)) {}
+    : path_(std::move(path)),
+      db_(std::move(db)),
+      values_(std::move(values)),
+      busyTimeoutMs_(StoreDb::kDefaultBusyTimeoutMs) {}
 
 Store::~Store() = default;
 
@@ -106,17 +127,56 @@ bool Store::HasUnsavedChanges() const {
 
 bool Store::Save() {
     if (!HasUnsavedChanges()) return true;
+    std::string error;
+    bool locked = false;
+    if (!db_ && IsPersistent() && !Reconnect(error, locked)) return SaveFailed(error, locked);
     if (db_) {
-        std::string error;
-        if (!db_->Commit(clearAll_, pending_, error)) {
-            Log::Error("Could not save the store {} ({}); the {} change(s) are kept for the next save.",
-                       path_.empty() ? "(memory)" : path_, error, pending_.size() + (clearAll_ ? 1 : 0));
-            return false;
+        int code = db_->Commit(clearAll_, pending_, error);
+        if (code != SQLITE_OK) {
+            locked = IsLock(code);
+            // After a write error the connection is dropped: the next attempt opens the file afresh and
+            // writes every value, whatever the failed transaction left behind.
+            if (!locked && IsPersistent()) db_.reset();
+            return SaveFailed(error, locked);
         }
     }
     pending_.clear();
     clearAll_ = false;
+    if (failedSaves_ > 0) {
+        Log::Info("Store {} saved again after {} failed attempt(s).", path_, failedSaves_);
+        failedSaves_ = 0;
+    }
     return true;
+}
+
+bool Store::Reconnect(std::string& error, bool& locked) {
+    StoreDb::Opened opened = StoreDb::OpenFileForWriting(path_);
+    if (!opened.db) {
+        error = opened.error;
+        locked = opened.failure == OpenFailure::Locked;
+        return false;
+    }
+    db_ = std::move(opened.db);
+    db_->SetBusyTimeout(busyTimeoutMs_);
+    // What the file holds now is not known (it may even have been replaced): write all of memory.
+    clearAll_ = true;
+    pending_.clear();
+    for (const auto& [key, value] : values_) pending_.emplace(key, value);
+    return true;
+}
+
+bool Store::SaveFailed(const std::string& error, bool locked) {
+    if (failedSaves_ == 0)
+        Log::Error("Could not save the store {} ({}); the {} change(s) are kept and saving is retried.",
+                   path_.empty() ? "(memory)" : path_, error, pending_.size() + (clearAll_ ? 1 : 0));
+    ++failedSaves_;
+    retryAt_ = std::chrono::steady_clock::now() + RetryDelay(failedSaves_, locked);
+    return false;
+}
+
+void Store::SaveIfDue(std::chrono::steady_clock::time_point now) {
+    if (failedSaves_ == 0 || !HasUnsavedChanges() || now < retryAt_) return;
+    Save();
 }
 
 std::vector<StoreEntry> Store::Entries() const {
@@ -135,9 +195,9 @@ std::vector<StoreEntry> Store::Entries() const {
 }
 
 void Store::SetBusyTimeout(std::chrono::milliseconds timeout) {
-    if (db_)
-        db_->SetBusyTimeout(static_cast<int>(
-            std::clamp<std::chrono::milliseconds::rep>(timeout.count(), 0, std::numeric_limits<int>::max())));
+    busyTimeoutMs_ = static_cast<int>(
+        std::clamp<std::chrono::milliseconds::rep>(timeout.count(), 0, std::numeric_limits<int>::max()));
+    if (db_) db_->SetBusyTimeout(busyTimeoutMs_);
 }
 
 }  // namespace eng

@@ -76,13 +76,17 @@ bool StoreDb::PrepareStatements(std::string& error) {
     return true;
 }
 
-bool StoreDb::Run(sqlite3_stmt* statement, std::string& error) {
+int StoreDb::Run(sqlite3_stmt* statement, std::string& error) {
     int rc = sqlite3_step(statement);
-    bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
-    if (!ok) error = ErrorText(db_);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
+        rc = SQLITE_OK;
+    } else {
+        rc = sqlite3_extended_errcode(db_);
+        error = ErrorText(db_);
+    }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return ok;
+    return rc;
 }
 
 void StoreDb::Rollback() {
@@ -91,19 +95,20 @@ void StoreDb::Rollback() {
     Run(rollback_.get(), ignored);
 }
 
-bool StoreDb::Commit(bool clearAll, const StoreChanges& changes, std::string& error) {
-    if (!Run(begin_.get(), error)) return false;
-    bool ok = !clearAll || Run(eraseAll_.get(), error);
-    for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
+int StoreDb::Commit(bool clearAll, const StoreChanges& changes, std::string& error) {
+    int rc = Run(begin_.get(), error);
+    if (rc != SQLITE_OK) return rc;
+    if (clearAll) rc = Run(eraseAll_.get(), error);
+    for (auto it = changes.begin(); rc == SQLITE_OK && it != changes.end(); ++it) {
         const auto& [key, value] = *it;
         sqlite3_stmt* statement = value ? upsert_.get() : erase_.get();
         BindText(statement, 1, key);
         if (value) std::visit(ValueBinder{statement}, *value);
-        ok = Run(statement, error);
+        rc = Run(statement, error);
     }
-    if (ok) ok = Run(commit_.get(), error);
-    if (!ok) Rollback();
-    return ok;
+    if (rc == SQLITE_OK) rc = Run(commit_.get(), error);
+    if (rc != SQLITE_OK) Rollback();
+    return rc;
 }
 
 }  // namespace eng

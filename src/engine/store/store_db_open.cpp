@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -52,9 +53,45 @@ SqlError ErrorOf(sqlite3* db) {
     return {code, std::string(sqlite3_errmsg(db)) + " (code " + std::to_string(code) + ")"};
 }
 
-bool IsLockError(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+// What a failed open means for the file. Only damage that SQLite itself reports (and the store's own
+// shape checks, which fail with SQLITE_FORMAT) makes a file unusable; a read-only file or folder, a full
+// disk or an I/O error says nothing about what the file holds.
+OpenFailure FailureOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return OpenFailure::Locked;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+            return OpenFailure::NotAStore;
+        default:
+            return OpenFailure::CannotWrite;
+    }
+}
+
+bool HasPendingLog(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::file_size(path + "-wal", ec) > 0 && !ec;
+}
+
+// The name SQLite opens `path` by as an immutable file: read without locks or a shared-memory index,
+// which works on a full disk or in a read-only folder. The path is absolute; the characters a URI gives
+// a meaning to are escaped.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 // Runs `sql` (fixed text, no parameters) and gives every row as its columns' text.
@@ -112,37 +149,66 @@ bool HasDatabaseHeader(const std::string& path) {
 
 }  // namespace
 
-StoreDb::Opened StoreDb::OpenFile(const std::string& path) {
+StoreDb::Opened StoreDb::OpenFileForWriting(const std::string& path) {
     if (!HasDatabaseHeader(path)) {
         Opened out;
         out.error = "file is not a database (no SQLite header)";
+        out.failure = OpenFailure::NotAStore;
         return out;
     }
+    return OpenWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, Mode::Write);
+}
+
+StoreDb::Opened StoreDb::OpenFile(const std::string& path) {
+    Opened written = OpenFileForWriting(path);
+    if (written.db || written.failure != OpenFailure::CannotWrite) return written;
+    Opened read = ReadWithoutWriting(path);
+    switch (read.failure) {
+        case OpenFailure::None:
+            read.failure = OpenFailure::CannotWrite;
+            read.error = std::move(written.error);
+            break;
+        case OpenFailure::CannotWrite:
+        case OpenFailure::CannotRead:
+            read.failure = OpenFailure::CannotRead;
+            read.error = written.error + "; reading it failed too: " + read.error;
+            break;
+        case OpenFailure::NotAStore:
+        case OpenFailure::Locked:
+            break;
+    }
+    return read;
+}
+
+StoreDb::Opened StoreDb::ReadWithoutWriting(const std::string& path) {
+    Opened read = OpenWith(path, SQLITE_OPEN_READONLY, Mode::Read);
+    // Reading a file in WAL mode needs its shared-memory index, which a full disk or a read-only folder
+    // may not allow. After a clean exit the log is empty and the file alone holds every value, so it
+    // can be read as immutable; with a pending log that would miss the latest saves.
+    if (read.failure != OpenFailure::CannotWrite || HasPendingLog(path)) return read;
+    return OpenWith(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, Mode::Read);
+}
+
+StoreDb::Opened StoreDb::OpenWith(const std::string& name, int flags, Mode mode) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     if (rc != SQLITE_OK) {
         Opened out;
         out.error = raw ? ErrorOf(raw).text : "cannot open the file (code " + std::to_string(rc) + ")";
-        out.inUse = IsLockError(rc);
+        out.failure = FailureOf(raw ? sqlite3_extended_errcode(raw) : rc);
         sqlite3_close_v2(raw);
         return out;
     }
-    return Setup(raw, path, false);
+    return Setup(raw, name, mode);
 }
 
 StoreDb::Opened StoreDb::OpenMemory() {
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        Opened out;
-        out.error = "cannot open an in-memory database (code " + std::to_string(rc) + ")";
-        sqlite3_close_v2(raw);
-        return out;
-    }
-    return Setup(raw, "(memory)", true);
+    Opened out = OpenWith(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, Mode::Memory);
+    if (!out.db) out.error = "cannot open an in-memory database (" + out.error + ")";
+    return out;
 }
 
-StoreDb::Opened StoreDb::Setup(sqlite3* raw, const std::string& name, bool inMemory) {
+StoreDb::Opened StoreDb::Setup(sqlite3* raw, const std::string& name, Mode mode) {
     // Owning the handle from here closes it on every early return.
     std::unique_ptr<StoreDb> db(new StoreDb(raw));
     sqlite3_extended_result_codes(raw, 1);
@@ -152,18 +218,19 @@ StoreDb::Opened StoreDb::Setup(sqlite3* raw, const std::string& name, bool inMem
     SqlError sqlError;
     auto fail = [&](std::string reason, int code) {
         out.error = std::move(reason);
-        out.inUse = IsLockError(code);
+        out.failure = FailureOf(code);
         return std::move(out);
     };
 
-    if (!inMemory) {
+    if (mode != Mode::Memory) {
         auto check = Query(raw, "PRAGMA quick_check", sqlError);
         if (!check) return fail(sqlError.text, sqlError.code);
         if (check->size() != 1 || check->front().empty() || check->front().front() != "ok") {
             std::string first = check->empty() || check->front().empty() ? "" : check->front().front();
             return fail("the integrity check failed: " + first, SQLITE_CORRUPT);
         }
-        if (sqlite3_db_readonly(raw, "main") == 1) return fail("the file is read-only", SQLITE_READONLY);
+        if (mode == Mode::Write && sqlite3_db_readonly(raw, "main") == 1)
+            return fail("the file is read-only", SQLITE_READONLY);
     }
 
     auto tables = Query(raw, "SELECT name FROM sqlite_schema WHERE type = 'table'", sqlError);
@@ -187,17 +254,27 @@ StoreDb::Opened StoreDb::Setup(sqlite3* raw, const std::string& name, bool inMem
                     SQLITE_FORMAT);
     }
 
-    if (!inMemory) {
-        auto mode = Query(raw, "PRAGMA journal_mode=WAL", sqlError);
-        if (!mode) return fail(sqlError.text, sqlError.code);
-        if (mode->empty() || mode->front().empty() || !SameTextIgnoringCase(mode->front().front(), "wal"))
+    std::string error;
+    int skipped = 0;
+    if (mode == Mode::Read) {
+        // Nothing is prepared or created: the values are read and the connection closes.
+        if (haveTable && !db->Load(out.values, skipped, error))
+            return fail(error, sqlite3_extended_errcode(raw));
+        if (skipped > 0)
+            Log::Error("Store {}: skipped {} entries with no key or an unknown type.", name, skipped);
+        return out;
+    }
+
+    if (mode == Mode::Write) {
+        auto journal = Query(raw, "PRAGMA journal_mode=WAL", sqlError);
+        if (!journal) return fail(sqlError.text, sqlError.code);
+        if (journal->empty() || journal->front().empty() ||
+            !SameTextIgnoringCase(journal->front().front(), "wal"))
             return fail("it cannot use a write-ahead log", SQLITE_CANTOPEN);
         if (!Query(raw, "PRAGMA synchronous=NORMAL", sqlError)) return fail(sqlError.text, sqlError.code);
     }
     if (!haveTable && !Query(raw, kCreateStoreTable, sqlError)) return fail(sqlError.text, sqlError.code);
 
-    std::string error;
-    int skipped = 0;
     if (!db->PrepareStatements(error) || !db->Load(out.values, skipped, error)) {
         return fail(error, sqlite3_extended_errcode(raw));
     }

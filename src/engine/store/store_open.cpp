@@ -1,5 +1,8 @@
-// Store::Open: a store file that cannot be used is moved aside and a fresh one started, so that the game
-// always starts; when not even a fresh file can be made, the store lives in memory for the session.
+// Store::Open: a store file that SQLite reports as damaged or not a database is moved aside and a fresh
+// one started, so that the game always starts. A file that merely cannot be written is never moved or
+// replaced: it is read, and saves are retried until it can be written. When no file can be used at
+// all, the store lives in memory for the session.
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -84,16 +87,45 @@ std::unique_ptr<Store> Store::Open(const std::string& path) {
         if (ec) folderError = "; its folder cannot be created: " + ec.message();
     }
 
-    StoreDb::Opened opened = StoreDb::OpenFile(file);
-    if (opened.db)
-        return std::unique_ptr<Store>(new Store(file, std::move(opened.db), std::move(opened.values)));
+    std::error_code sizeError;
+    const bool wasEmpty = Exists(file) && fs::file_size(file, sizeError) == 0 && !sizeError;
 
-    if (opened.inUse) {
-        Log::Error(
-            "Store {} is locked by another program ({}); it was left as it is and this session keeps "
-            "its values in memory only.",
-            file, opened.error);
-        return InMemory();
+    StoreDb::Opened opened = StoreDb::OpenFile(file);
+    if (opened.db) {
+        if (wasEmpty && opened.values.empty())
+            Log::Error("Store {} was an empty file; started a fresh store in it.", file);
+        return std::unique_ptr<Store>(new Store(file, std::move(opened.db), std::move(opened.values)));
+    }
+
+    switch (opened.failure) {
+        case OpenFailure::Locked:
+            Log::Error(
+                "Store {} is locked by another program ({}); it was left as it is and this session keeps "
+                "its values in memory only.",
+                file, opened.error);
+            return InMemory();
+        case OpenFailure::CannotWrite: {
+            if (!Exists(file)) break;
+            Log::Error(
+                "Store {} cannot be written ({}); it was left as it is, this session plays on with the {} "
+                "value(s) read from it and saving is retried.",
+                file, opened.error, opened.values.size());
+            std::unique_ptr<Store> store(new Store(file, nullptr, std::move(opened.values)));
+            // That line reports the failure: saves that fail the same way stay quiet.
+            store->failedSaves_ = 1;
+            store->retryAt_ = std::chrono::steady_clock::now();
+            return store;
+        }
+        case OpenFailure::CannotRead:
+            if (!Exists(file)) break;
+            Log::Error(
+                "Store {} can be neither written nor read ({}); it was left as it is and this session "
+                "keeps its values in memory only.",
+                file, opened.error);
+            return InMemory();
+        case OpenFailure::None:
+        case OpenFailure::NotAStore:
+            break;
     }
     if (!Exists(file)) {
         Log::Error("Store {} cannot be created ({}{}); this session keeps its values in memory only.", file,
@@ -111,7 +143,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path) {
         return InMemory();
     }
 
-    StoreDb::Opened fresh = StoreDb::OpenFile(file);
+    StoreDb::Opened fresh = StoreDb::OpenFileForWriting(file);
     if (!fresh.db) {
         Log::Error(
             "Store {} was unreadable ({}); moved it to {}, but a fresh store cannot be created ({}); "

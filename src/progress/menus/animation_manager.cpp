@@ -5,8 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "play/game_event.h"
-#include "play/session_sounds.h"
 #include "progress/menus/menu_manager.h"
+#include "sound/sound_base.h"
 
 namespace {
 constexpr float kOpenFrom = 0.6f;
@@ -69,7 +69,7 @@ void AnimationManager::OnEnable() {
     e.tweens().KillAll(&target);
     target.SetLocalScale(kOpenFrom);
     e.tweens().Scale(&target, {1, 1}, kOpenTime, eng::Ease::OutBack).SetUnscaled();
-    if (PlayOnEnable) session_sounds::Play(e, "swish");
+    if (PlayOnEnable) sounds::PlayFrom(&SoundBase::swish, 0);
     Invoke([this] { OnFinished(); }, kOpenTime);
 }
 
@@ -89,9 +89,8 @@ void AnimationManager::OnFinished() {
 
 void AnimationManager::CloseMenu() {
     if (closing_ || !object().ActiveInHierarchy()) return;
-    eng::Engine& e = engine();
     if (MenuManager* menus = MenuManager::Instance.Get()) menus->OnCloseMenuEvent();
-    session_sounds::Play(e, "click");
+    sounds::Play(&SoundBase::click);
     const std::string_view name = object().Name();
     if (name == kPreFailedBanner) GameEvent::SetStatus(GameState::GameOver);
     if (name == kMenuComplete) {
@@ -104,7 +103,7 @@ void AnimationManager::CloseMenu() {
     const bool othersShowing = menus && menus->ShowingMenus().size() > 1;
     if (SceneName() == kGameScene && GameEvent::Status() == GameState::Pause && !othersShowing)
         GameEvent::SetStatus(GameState::WaitAfterClose);
-    session_sounds::Play(e, "swish_back");
+    sounds::PlayFrom(&SoundBase::swish, 1);
     ShrinkAway(kHideAfter);
 }
 

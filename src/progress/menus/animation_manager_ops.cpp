@@ -11,11 +11,11 @@
 #include "engine/ui/text.h"
 #include "play/game_event.h"
 #include "play/session_keys.h"
-#include "play/session_sounds.h"
 #include "progress/init_script.h"
 #include "progress/menus/animation_manager.h"
 #include "progress/menus/map_scene.h"
 #include "progress/menus/menu_manager.h"
+#include "sound/sound_base.h"
 
 namespace {
 constexpr const char* kGameScene = "game";
@@ -28,8 +28,8 @@ const LevelEditorBase& Config() {
     return LevelEditorBase::THIS ? *LevelEditorBase::THIS : LevelEditorBase::Create();
 }
 
-void Click(eng::Engine& engine) {
-    session_sounds::Play(engine, "click");
+void Click() {
+    sounds::Play(&SoundBase::click);
 }
 
 // The whole number in the text of `owner`'s child `child` ("12", "x 250"); nothing when it does not parse
@@ -52,7 +52,7 @@ void OpenGemShop() {
 }  // namespace
 
 void AnimationManager::Play() {
-    Click(engine());
+    Click();
     const std::string_view name = object().Name();
     if (name == kPreFailedBanner) {
         ContinueForGems();
@@ -84,7 +84,7 @@ void AnimationManager::ShowAds() {
 }
 
 void AnimationManager::BuyLife(eng::Object& button) {
-    Click(engine());
+    Click();
     const std::optional<int> price = NumberIn(button, kPriceChild, "");
     if (!price) {
         eng::Log::Error("The lives price does not read as a number");
@@ -100,18 +100,18 @@ void AnimationManager::BuyLife(eng::Object& button) {
 }
 
 void AnimationManager::BuyLifeShop() {
-    Click(engine());
+    Click();
     if (InitScript::Lifes >= InitScript::CapOfLife) return;
     if (MenuManager* menus = MenuManager::Instance.Get()) menus->ShowLifeShop();
 }
 
 void AnimationManager::BuyGems() {
-    Click(engine());
+    Click();
     OpenGemShop();
 }
 
 void AnimationManager::Buy(eng::Object& pack) {
-    Click(engine());
+    Click();
     const std::string& name = pack.Name();
     if (name.size() != 5 || name.compare(0, 4, "Pack") != 0 || name[4] < '1' || name[4] > '4') return;
     const std::optional<int> count = NumberIn(pack, kCountChild, "x ");
@@ -135,12 +135,12 @@ void AnimationManager::LoadScene(const std::string& scene) {
 }
 
 void AnimationManager::GoToMap() {
-    Click(engine());
+    Click();
     LoadScene(map_scene::ReturnScene(engine()));
 }
 
 void AnimationManager::GoToNextLevel() {
-    Click(engine());
+    Click();
     eng::Store& store = engine().store();
     store.SetInt(session_keys::kOpenLevel, store.GetInt(session_keys::kOpenLevel, 1) + 1);
     store.Save();
@@ -162,29 +162,29 @@ void AnimationManager::PlayTutorial() {
 }
 
 void AnimationManager::ShowGameOver() {
-    Click(engine());
+    Click();
     if (eng::Object* canvas = engine().Find(kCanvas))
         if (eng::Object* over = canvas->Find(kMenuGameOver)) over->SetActive(true);
     object().SetActive(false);
 }
 
 void AnimationManager::ShowMenu(eng::Object& menu) {
-    Click(engine());
+    Click();
     menu.SetActive(true);
 }
 
 void AnimationManager::ShowLoading(eng::Object& loading) {
-    Click(engine());
+    Click();
     loading.SetActive(true);
 }
 
 void AnimationManager::ShowSettings(eng::Object& menuSettings) {
-    Click(engine());
+    Click();
     menuSettings.SetActive(!menuSettings.ActiveSelf());
 }
 
 void AnimationManager::ShowVipInfoDialog() {
-    Click(engine());
+    Click();
     if (MenuManager* menus = MenuManager::Instance.Get()) menus->ShowVipInfoDialog();
 }
 
@@ -194,7 +194,7 @@ void AnimationManager::PrivacyOpen() {
 }
 
 void AnimationManager::Quit() {
-    Click(engine());
+    Click();
     if (SceneName() == kGameScene) {
         InitScript::AddLife(1);
         GoToMap();

@@ -8,10 +8,10 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "play/session_sounds.h"
 #include "progress/init_script.h"
 #include "progress/menus/menu_manager.h"
 #include "progress/menus/popup_motion.h"
+#include "sound/sound_base.h"
 
 namespace {
 size_t IndexOf(BoostType kind) {
@@ -26,7 +26,7 @@ void BoostShop::SetBoost(BoostType kind, std::function<void(int)> callback) {
                         static_cast<int>(kind));
         return;
     }
-    session_sounds::Play(engine(), "click");
+    sounds::Play(&SoundBase::click);
     boostType = kind;
     popup_motion::Open(object());
     if (eng::Image* picture = icon.Get()) {
@@ -40,7 +40,7 @@ void BoostShop::SetBoost(BoostType kind, std::function<void(int)> callback) {
 }
 
 void BoostShop::BuyBoost() {
-    session_sounds::Play(engine(), "click");
+    sounds::Play(&SoundBase::click);
     const size_t i = IndexOf(boostType);
     if (i >= prices.size()) return;
     if (InitScript::Gems >= prices[i]) {

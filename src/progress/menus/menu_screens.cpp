@@ -6,8 +6,8 @@
 #include "play/game_event.h"
 #include "play/mainscript.h"
 #include "play/session_keys.h"
-#include "play/session_sounds.h"
 #include "progress/menus/animation_manager.h"
+#include "sound/sound_base.h"
 
 namespace {
 void SetActive(const eng::Ref<eng::Object>& o, bool on) {
@@ -72,7 +72,7 @@ eng::Routine MenuComplete::StarsRoutine() {
     for (int i = 0; i < earned && i < 3; ++i) {
         SetActive(stars[i], true);
         co_await eng::Seconds(kStarGap);
-        session_sounds::Play(engine(), "hit");
+        sounds::Play(&SoundBase::hit);
     }
 }
 

@@ -3,8 +3,8 @@
 #include "progress/menus/popup_motion.h"
 
 #include "engine/core/engine.h"
-#include "play/session_sounds.h"
 #include "progress/menus/menu_manager.h"
+#include "sound/sound_base.h"
 
 namespace {
 constexpr float kOpenFrom = 0.6f;
@@ -21,7 +21,7 @@ void Open(eng::Object& popup) {
     engine.tweens().KillAll(&popup);
     popup.SetLocalScale(kOpenFrom);
     engine.tweens().Scale(&popup, {1, 1}, kOpenTime, eng::Ease::OutBack).SetUnscaled();
-    session_sounds::Play(engine, "swish");
+    sounds::PlayFrom(&SoundBase::swish, 0);
 }
 
 void Close(eng::Component& popupComponent) {
@@ -29,8 +29,8 @@ void Close(eng::Component& popupComponent) {
     eng::Engine& engine = popup.engine();
     if (!popup.ActiveSelf()) return;
     if (MenuManager* menus = MenuManager::Instance.Get()) menus->OnCloseMenuEvent();
-    session_sounds::Play(engine, "click");
-    session_sounds::Play(engine, "swish_back");
+    sounds::Play(&SoundBase::click);
+    sounds::PlayFrom(&SoundBase::swish, 1);
     engine.tweens().KillAll(&popup);
     engine.tweens().Scale(&popup, {0, 0}, kShrinkTime, eng::Ease::Linear).SetUnscaled();
     popupComponent.CancelInvoke();

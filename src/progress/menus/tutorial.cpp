@@ -5,8 +5,8 @@
 #include "engine/ui/text.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
-#include "play/session_sounds.h"
 #include "progress/menus/menu_manager.h"
+#include "sound/sound_base.h"
 
 const std::array<TutorialTip, Tutorial::kTips> Tutorial::kDefaultTips = {{
     {"Drag to aim and let go to shoot.\nJoin 3 or more bubbles of one\ncolour to burst them!", "tip_match"},
@@ -60,7 +60,7 @@ void Tutorial::OnEnable() {
 }
 
 void PreTutorial::OnEnable() {
-    session_sounds::Play(engine(), "swish");
+    sounds::PlayFrom(&SoundBase::swish, 0);
 }
 
 void PreTutorial::OnAnimationEvent(const std::string& name) {
@@ -69,7 +69,7 @@ void PreTutorial::OnAnimationEvent(const std::string& name) {
 
 void PreTutorial::Stop() {
     if (!object().ActiveSelf()) return;
-    session_sounds::Play(engine(), "swish_back");
+    sounds::PlayFrom(&SoundBase::swish, 1);
     GameEvent::SetStatus(GameState::Tutorial);
     const mainscript* session = mainscript::Instance.Get();
     if (!session || session->currentLevel != 1)

@@ -1,5 +1,10 @@
 // The engine's store: saved on pause and quit, kept across a restart of the game.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "engine/store/store.h"
 #include "engine_fixture.h"
@@ -19,6 +24,31 @@ TEST_F(StoreLifecycle, PauseAndQuitSaveAndValuesSurviveARestart) {
     EXPECT_EQ(engine().store().GetInt("Gems"), 12);
     EXPECT_EQ(engine().store().GetString("DateOfExit"), "x");
     EXPECT_FALSE(engine().store().HasKey("Lifes"));
+}
+
+// Another program holds the write lock while the game saves: the save fails at once instead of
+// stalling the frame, and the frame loop lands it once the lock is gone.
+TEST_F(StoreLifecycle, ASaveThatMeetsALockIsRetriedByTheFrameLoop) {
+    const std::string file = (std::filesystem::path(DataDir()) / "prefs.db").string();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine().store().SetInt("Gems", 12);
+    EXPECT_FALSE(engine().store().Save());
+    Frames(2);
+    EXPECT_TRUE(engine().store().HasUnsavedChanges());
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    // The retry waits a moment of real time after the failure, whatever the game clock says.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (engine().store().HasUnsavedChanges() && std::chrono::steady_clock::now() < giveUp) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(engine().store().HasUnsavedChanges());
+    Restart();
+    EXPECT_EQ(engine().store().GetInt("Gems"), 12);
 }
 
 class PauseProbe : public Component {

@@ -1,6 +1,7 @@
 // Opening a file that cannot serve as a store: it is moved aside, or the session runs in memory.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <regex>
 #include <string>
@@ -156,7 +157,8 @@ TEST(StoreRecovery, NoUsableFileFallsBackToMemoryWithAnError) {
     EXPECT_TRUE(AsideFiles(folder.Path(), "plain-file").empty());
 }
 
-// A second program holding the file locked is no reason to move a good store aside.
+// A second program holding the file locked is no reason to move a good store aside, nor to stall the
+// game: opening gives up at once, and a save that meets the lock lands on a later retry.
 TEST(StoreRecovery, FileLockedByAnotherProgramIsLeftAlone) {
     StoreFolder folder;
     const std::string file = folder.File("prefs.db");
@@ -179,6 +181,21 @@ TEST(StoreRecovery, FileLockedByAnotherProgramIsLeftAlone) {
     EXPECT_EQ(store->GetInt("gems"), 40);
     EXPECT_EQ(store->GetInt("coins"), 5);
     EXPECT_TRUE(log.Lines().empty());
+
+    // Five saves while the lock is held: each fails at once, one error line, nothing lost.
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), 0);
+    for (int gems = 41; gems <= 45; ++gems) {
+        store->SetInt("gems", gems);
+        EXPECT_FALSE(store->Save());
+    }
+    EXPECT_EQ(log.Lines().size(), 1u);
+    ASSERT_EQ(other.Exec("COMMIT"), 0);
+    store->SaveIfDue(std::chrono::steady_clock::now() + std::chrono::hours(1));
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    store.reset();
+    EXPECT_EQ(Store::Open(file)->GetInt("gems"), 45);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(AsideFiles(folder.Path(), "prefs.db").empty());
 }
 
 TEST(StoreRecovery, RowsOfUnknownTypeAreSkippedWithAnError) {

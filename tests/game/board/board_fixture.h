@@ -34,6 +34,7 @@ constexpr int kTall = 104;
 constexpr int kEmpty = 105;
 constexpr int kPets = 106;
 constexpr int kPetsHighStar = 107;
+constexpr int kTwoHangingPets = 108;
 constexpr int kFull = 170;
 }  // namespace fixture_level
 

@@ -1,6 +1,8 @@
 // Points and floating texts of bursting bubbles: the rising points of a burst sequence, the texts over
 // the bubbles, bursting while the level is won, and a scene with the texts turned off.
 
+#include <set>
+
 #include "score_fixture.h"
 
 namespace {
@@ -42,6 +44,38 @@ TEST_F(ScoreBurstTest, ABurstOfTwelveScores900WithTwelveRisingTexts) {
     Advance(1.0);
     EXPECT_TRUE(Texts().empty());
     EXPECT_EQ(mainscript::Score(), 900);
+}
+
+// Regression: the burst sequence never played its combo clip after every sixth bubble.
+TEST_F(ScoreBurstTest, EverySixthBubbleOfABurstSoundsOneOfTheFirstFourComboClips) {
+    const std::vector<std::string>& ladder = SoundBase::Instance->combo;
+    const std::vector<std::string> firstFour(ladder.begin(), ladder.begin() + 4);
+    auto comboSounds = [this] {
+        std::vector<std::string> out;
+        for (const std::string& clip : sounds)
+            if (clip.rfind("combo_", 0) == 0) out.push_back(clip);
+        return out;
+    };
+    struct Burst {
+        int bubbles;
+        size_t comboClips;
+    };
+    for (const Burst b : {Burst{5, 0}, Burst{6, 1}, Burst{11, 1}, Burst{12, 2}, Burst{13, 2}}) {
+        SCOPED_TRACE(b.bubbles);
+        sounds.clear();
+        BurstSequence(PlaceRun(3, 0, b.bubbles, code::kGreen));
+        const std::vector<std::string> played = comboSounds();
+        EXPECT_EQ(played.size(), b.comboClips);
+        for (const std::string& clip : played)
+            EXPECT_NE(std::find(firstFour.begin(), firstFour.end(), clip), firstFour.end()) << clip;
+    }
+    // Drawn uniformly: forty bursts of six sound each of the four.
+    sounds.clear();
+    for (int i = 0; i < 40; ++i) BurstSequence(PlaceRun(3, 0, 6, code::kGreen));
+    const std::vector<std::string> played = comboSounds();
+    EXPECT_EQ(played.size(), 40u);
+    EXPECT_EQ(std::set<std::string>(played.begin(), played.end()),
+              std::set<std::string>(firstFour.begin(), firstFour.end()));
 }
 
 TEST_F(ScoreBurstTest, TextsFadeOutBeforeTheyAreRemoved) {

@@ -12,17 +12,18 @@
 #include "engine/render/text_renderer.h"
 #include "game/board/board_fixture.h"
 #include "play/pop_effect_pool.h"
-#include "play/session_sounds.h"
 #include "scenes/game_effects.h"
+#include "sound/sound_base.h"
 
 class ScoreTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        soundId_ = session_sounds::OnPlayed.Add([this](std::string_view c) { sounds.emplace_back(c); });
+        SoundBase::Ensure(engine());  // the board part alone has no sound bank of its own
+        soundId_ = SoundBase::OnPlayed.Add([this](std::string_view c) { sounds.emplace_back(c); });
     }
     void TearDown() override {
-        session_sounds::OnPlayed.Remove(soundId_);
+        SoundBase::OnPlayed.Remove(soundId_);
         BoardTest::TearDown();
     }
 

@@ -15,10 +15,10 @@
 #include "play/boost_variables.h"
 #include "play/session_hooks.h"
 #include "play/session_keys.h"
-#include "play/session_sounds.h"
 #include "progress/init_script.h"
 #include "progress/menus/menu_manager.h"
 #include "scenes/game_parts.h"
+#include "sound/sound_base.h"
 
 class SessionTest : public BoardTest {
 protected:
@@ -31,12 +31,12 @@ protected:
         input_ = engine().AddSubsystem<eng::Input>();
         input_->SetScreenSize(kScreenW, kScreenH);
         statusId_ = GameEvent::OnStatus.Add([this](GameState s) { told.push_back(s); });
-        soundId_ = session_sounds::OnPlayed.Add([this](std::string_view c) { sounds.emplace_back(c); });
+        soundId_ = SoundBase::OnPlayed.Add([this](std::string_view c) { sounds.emplace_back(c); });
         pushId_ = session_hooks::OnPushedOut.Add([this](Ball* b) { pushed.emplace_back(b); });
     }
     void TearDown() override {
         GameEvent::OnStatus.Remove(statusId_);
-        session_sounds::OnPlayed.Remove(soundId_);
+        SoundBase::OnPlayed.Remove(soundId_);
         session_hooks::OnPushedOut.Remove(pushId_);
         session_hooks::mapLevelCount = nullptr;
         BoostVariables::ResetBoosts();

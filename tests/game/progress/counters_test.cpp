@@ -8,6 +8,7 @@
 
 #include "engine/render/text_renderer.h"
 #include "engine/ui/text.h"
+#include "game/sound/played_sounds.h"
 #include "inventory_fixture.h"
 #include "progress/inventory_counters.h"
 #include "progress/once_counters.h"
@@ -113,8 +114,8 @@ TEST_F(Counters, TextHelpers) {
 TEST_F(Counters, MovesCounterShowsTheFloatAndWarnsOnceAtFiveOrLess) {
     float moves = 7;
     bool playing = true;
-    std::vector<std::string> sounds;
-    InventoryLinks::playSound = [&](std::string_view clip) { sounds.emplace_back(clip); };
+    PlayedSounds played(engine());
+    const std::vector<std::string>& sounds = played.clips;
     auto* counter = Make<MovesCounter>();
     counter->movesLeft = [&] { return moves; };
     counter->isPlaying = [&] { return playing; };
@@ -143,20 +144,20 @@ TEST_F(Counters, MovesCounterShowsLargeCountsAsWholeNumbers) {
 }
 
 TEST_F(Counters, MovesCounterWarnsOnlyWhilePlaying) {
-    int alerts = 0;
-    InventoryLinks::playSound = [&](std::string_view) { ++alerts; };
+    PlayedSounds played(engine());
+    const std::vector<std::string>& alerts = played.clips;
     auto* counter = Make<MovesCounter>();
     counter->movesLeft = [] { return 3.0f; };
     counter->isPlaying = [] { return false; };
     Frames(2);
     EXPECT_EQ(counter->Shown(), "3");
-    EXPECT_EQ(alerts, 0);
+    EXPECT_EQ(alerts.size(), 0u);
 }
 
 TEST_F(Counters, MovesCounterPlaysTheWarningStateOfItsAnimator) {
     float moves = 5;
-    int alerts = 0;
-    InventoryLinks::playSound = [&](std::string_view) { ++alerts; };
+    PlayedSounds played(engine());
+    const std::vector<std::string>& alerts = played.clips;
     auto* counter = Make<MovesCounter>();
     auto* anim = counter->object().Add<eng::Animator>();
     anim->AddState("Idle", nullptr);
@@ -170,11 +171,11 @@ TEST_F(Counters, MovesCounterPlaysTheWarningStateOfItsAnimator) {
 
     Frames(1);
     EXPECT_TRUE(anim->IsInState("Warning"));
-    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(alerts.size(), 1u);
     Advance(1.0);  // the warning has played to its end
     moves = 4;
     Frames(1);
-    EXPECT_EQ(alerts, 2);
+    EXPECT_EQ(alerts.size(), 2u);
 }
 
 TEST_F(Counters, ScoresCounterFollowsTheScore) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/event_manager.h"
+#include "game/sound/played_sounds.h"
 #include "inventory_fixture.h"
 
 namespace progress_test {
@@ -67,13 +68,12 @@ TEST_F(InventoryOperations, SpendLifeDuringVipChangesNothing) {
 }
 
 TEST_F(InventoryOperations, SpendGemsPlaysTheCoinsSoundOnce) {
-    std::vector<std::string> played;
-    InventoryLinks::playSound = [&](std::string_view clip) { played.emplace_back(clip); };
+    PlayedSounds played(engine());
     InitScript::SpendGems(3);
-    EXPECT_EQ(played, std::vector<std::string>{"coins"});
+    EXPECT_EQ(played.clips, std::vector<std::string>{"coins"});
     InitScript::AddGems(3);
     InitScript::SetGems(3);
-    EXPECT_EQ(played.size(), 1u);
+    EXPECT_EQ(played.clips.size(), 1u);
 }
 
 TEST_F(InventoryOperations, GetLifeLowersAStoredCountAboveTheCapAndStoresIt) {

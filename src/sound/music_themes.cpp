@@ -1,19 +1,20 @@
-// The two music themes of the catalogue (declared in sound_catalogue.h): eight bars each, a melody over
+// The two music themes of the catalogue (declared in clip_catalogue.h): eight bars each, a melody over
 // a repeating bass pattern, written as MIDI note numbers and beats.
-#include "engine/audio/sound_catalogue.h"
+#include "sound/clip_catalogue.h"
 
 #include <utility>
 
-namespace eng {
-
 namespace {
 
-using W = Waveform;
-constexpr int R = kRest;
+using eng::TuneNote;
+using eng::TuneRecipe;
+using eng::TuneVoice;
+using W = eng::Waveform;
+constexpr int R = eng::kRest;
 
 // A voice from its parts; built this way rather than with nested designated initialisers, which
 // make g++ 12 warn falsely about uninitialised vectors.
-TuneVoice Voice(SoundRecipe instrument, float gate, std::vector<TuneNote> notes) {
+TuneVoice Voice(eng::SoundRecipe instrument, float gate, std::vector<TuneNote> notes) {
     TuneVoice v;
     v.instrument = std::move(instrument);
     v.gate = gate;
@@ -104,5 +105,3 @@ const std::vector<CatalogueTune>& MusicCatalogue() {
     }();
     return tunes;
 }
-
-}  // namespace eng

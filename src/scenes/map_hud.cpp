@@ -1,0 +1,61 @@
+// The counters at the top of the map: lives with the refill countdown on the left, gems on the right.
+
+#include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "progress/inventory_counters.h"
+#include "progress/lifes_add_counter.h"
+#include "scenes/map_scene.h"
+
+namespace map_scene {
+namespace {
+
+constexpr int kCanvasOrder = 20;
+constexpr float kBarHeight = 124;
+constexpr float kChipTop = 26;
+constexpr float kChipSide = 20;
+constexpr eng::Vec2 kLivesChip{250, 72}, kGemsChip{170, 72};
+
+eng::Object* Chip(eng::Object* canvas, const char* name, eng::Vec2 size, float anchorX) {
+    const float x = anchorX < 0.5f ? kChipSide : -kChipSide;
+    eng::Object* chip = eng::CreateWidget(
+        canvas, name, eng::RectLayout::Fixed(size, {anchorX, 0}, {anchorX, 0}), {x, kChipTop});
+    chip->Add<eng::Image>("ui_chip", eng::Color{1, 1, 1, 0.92f})->Sliced(0.48f, 34);
+    return chip;
+}
+
+eng::Text* Label(eng::Object* parent, const char* name, eng::Vec2 size, eng::Vec2 at, float fontSize) {
+    eng::Object* o = eng::CreateWidget(parent, name, eng::RectLayout::Fixed(size, {0, 0.5f}, {0, 0.5f}), at);
+    auto* t = o->Add<eng::Text>("", fontSize);
+    t->style.align = eng::HAlign::Left;
+    t->style.outlineColor = eng::Color::Hex(0x2A0F4A);
+    t->style.outlineWidth = 3;
+    t->shrinkToFit = true;
+    return t;
+}
+
+void Icon(eng::Object* parent, const char* art, float x) {
+    eng::Object* o =
+        eng::CreateWidget(parent, "Icon", eng::RectLayout::Fixed({60, 60}, {0, 0.5f}, {0, 0.5f}), {x, 0});
+    o->Add<eng::Image>(art)->preserveAspect = true;
+}
+
+}  // namespace
+
+void BuildMapHud(eng::Engine& engine) {
+    eng::Object* canvas = &eng::CreateCanvas(engine, "CanvasMap", kCanvasOrder)->object();
+    // The bar the game scene wears too: points scroll away under it instead of under loose chips.
+    eng::CreateWidget(canvas, "TopBar", eng::RectLayout::TopStretch(kBarHeight))->Add<eng::Image>("top_bar");
+
+    eng::Object* lives = Chip(canvas, "Lives", kLivesChip, 0);
+    Icon(lives, "heart", 8);
+    lives->Add<LifesCounter>()->label.txt = Label(lives, "Count", {44, 56}, {72, 0}, 40);
+    lives->Add<LIFESAddCounter>()->label.txt = Label(lives, "Clock", {120, 56}, {118, 0}, 30);
+
+    eng::Object* gems = Chip(canvas, "Gems", kGemsChip, 1);
+    Icon(gems, "gem", 8);
+    gems->Add<GemsCounter>()->label.txt = Label(gems, "Count", {88, 56}, {74, 0}, 40);
+}
+
+}  // namespace map_scene
