@@ -3,13 +3,18 @@
 #include <string>
 
 #include "core/level_editor_base.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/stock_clips.h"
 #include "engine/core/engine.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "progress/inventory_counters.h"
+#include "progress/map/levels_map.h"
 #include "progress/menus/animation_manager.h"
+#include "progress/menus/button_hints.h"
 #include "progress/menus/menu_manager.h"
 #include "progress/menus/menu_screens.h"
 #include "progress/menus/screen_decorations.h"
@@ -21,6 +26,13 @@
 namespace scene_menus {
 namespace mw = menu_widgets;
 namespace {
+
+// The map bar's buttons (canvas pixels from the centre) and the level hint under the marker (world units;
+// drawn above the points and the marker).
+constexpr eng::Vec2 kMapSettingsAt{-290, 560};
+constexpr eng::Vec2 kMapLivesAt{290, 560};
+constexpr eng::Vec2 kHintOnMarker{0.35f, -0.3f};
+constexpr int kHintOrder = 16;
 
 // Three star slots (empty star with the star on it) across `panel` at height `y`; returns the stars.
 void StarRow(eng::Object* panel, float y, eng::Ref<eng::Object> (&stars)[3]) {
@@ -39,10 +51,12 @@ template <typename CounterT>
 void BoostChip(eng::Object* panel, const std::string& name, const char* art, float x, float y) {
     eng::Object* chip = mw::Picture(panel, name, "boost_button", {x, y}, {120, 120});
     mw::Picture(chip, "Icon", art, {0, 0}, {84, 84});
-    eng::Object* badge = mw::Picture(chip, "Badge", "ui_pill", {36, 40}, {64, 44});
+    // The count badge of the play screen's boost buttons.
+    eng::Object* badge = eng::CreateWidget(chip, "Badge", eng::RectLayout::Fixed({56, 42}), {38, 40});
+    badge->Add<eng::Image>("ui_pill", eng::Color::Hex(0xFF5A36))->raycastTarget = false;
     auto* count = badge->Add<CounterT>();
-    count->label.txt = mw::Label(badge, "Count", "0", 30, {0, -2}, {52, 36}, eng::Color::White());
-    count->label.txt->Outline(eng::Color::Hex(0x2A0F4A), 3);
+    count->label.txt = mw::Label(badge, "Count", "0", 30, {0, -1}, {48, 36}, eng::Color::White());
+    count->label.txt->Outline(eng::Color::Hex(0x7A1A00), 3);
 }
 
 AnimationManager* BuildMenuPlay(eng::Object* canvas) {
@@ -153,6 +167,37 @@ eng::Object* BuildLoading(eng::Engine& engine) {
     return loading;
 }
 
+// The map's own buttons, under every menu: settings (bottom left) and more lives (bottom right).
+void BuildMapBar(eng::Object* canvas) {
+    eng::Object* bar = eng::CreateWidget(canvas, "MapMain", eng::RectLayout::Stretch());
+    AnimationManager* menu = bar->Add<AnimationManager>();
+    menu->isMenu = false;
+    menu->PlayOnEnable = false;
+    eng::Button* settings = mw::Button(*menu, bar, "Settings", "boost_button", "", kMapSettingsAt, {100, 100},
+                                       "ShowSettings", [](AnimationManager& m) {
+                                           if (MenuManager* menus = MenuManager::Instance.Get())
+                                               if (eng::Object* o = menus->MenuSettings.Get())
+                                                   m.ShowSettings(*o);
+                                       });
+    mw::Picture(&settings->object(), "Icon", "icon_settings", {0, 0}, {62, 62});
+    eng::Button* lives = mw::Button(*menu, bar, "Lives", "boost_button", "", kMapLivesAt, {100, 100},
+                                    "BuyLifeShop", [](AnimationManager& m) { m.BuyLifeShop(); });
+    mw::Picture(&lives->object(), "Icon", "heart", {0, 0}, {62, 62});
+}
+
+// A finger under the newest level's marker that shows new players where to tap (a map hint).
+void BuildLevelHint(eng::Engine& engine, eng::Object* marker) {
+    eng::Object* hint = engine.CreateObject("LevelHint", marker);
+    eng::Object* finger = engine.CreateObject("Finger", hint);
+    finger->SetLocalPosition(kHintOnMarker);
+    finger->Add<eng::SpriteRenderer>("hint_finger", eng::Vec2{0.5f, 0.6f}, kHintOrder);
+    finger->Add<eng::Animator>()->AddClip(eng::Pulse(0.9f, 0.12f).Build());
+    finger->SetActive(false);
+    hint->SetActive(false);
+    hint->Add<ButtonOnMapPress>()->picture = finger;
+    hint->SetActive(true);
+}
+
 }  // namespace
 
 MenuManager& Manager(eng::Engine& engine) {
@@ -189,7 +234,11 @@ void BuildCommonMenus(eng::Engine& engine, eng::Object* canvas) {
 }
 
 void BuildMapMenus(eng::Engine& engine) {
-    BuildCommonMenus(engine, MenusCanvas(engine));
+    eng::Object* canvas = MenusCanvas(engine);
+    BuildMapBar(canvas);
+    BuildCommonMenus(engine, canvas);
+    if (const LevelsMap* map = engine.FindComponent<LevelsMap>())
+        if (eng::Object* marker = map->lastUnlockedLevelMark.Get()) BuildLevelHint(engine, marker);
 }
 
 }  // namespace scene_menus

@@ -55,7 +55,10 @@ void Hint(eng::Object* button, eng::Vec2 at) {
     eng::Object* hint = eng::CreateWidget(button, "Hint", eng::RectLayout::Fixed({10, 10}), {0, 0});
     eng::Object* finger = mw::Picture(hint, "Finger", "hint_finger", at, {90, 108});
     finger->Add<eng::Animator>()->AddClip(eng::Pulse(0.9f, 0.12f).Build());
+    finger->SetActive(false);
+    hint->SetActive(false);
     hint->Add<ButtonPress>()->picture = finger;
+    hint->SetActive(true);
 }
 
 void BuildPlayMain(eng::Object* canvas) {

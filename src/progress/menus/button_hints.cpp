@@ -4,6 +4,10 @@
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 
+namespace {
+constexpr const char* kPlayTrigger = "Play";
+}  // namespace
+
 namespace button_hints {
 
 namespace {
@@ -80,5 +84,6 @@ void ButtonOnMapPress::ShowPicture() {
     eng::Object* p = picture.Get();
     if (!p) return;
     p->SetActive(true);
-    if (eng::Animator* anim = p->Get<eng::Animator>()) anim->SetTrigger("Play");
+    if (eng::Animator* anim = p->Get<eng::Animator>(); anim && anim->HasParameter(kPlayTrigger))
+        anim->SetTrigger(kPlayTrigger);
 }

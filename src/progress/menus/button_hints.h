@@ -32,7 +32,8 @@ public:
 };
 
 // ButtonOnMapPress: a hint on the map with its own key and delay; showing enables its picture and
-// plays its animation (the picture's Animator, trigger "Play"). Hiding it cancels a pending show.
+// plays its animation (the picture's Animator: its trigger "Play" when it has one; an animator
+// without one plays its clip from being shown). Hiding it cancels a pending show.
 class ButtonOnMapPress : public eng::Component {
 public:
     std::string key = "ButtonOnMapPressTutorial";
