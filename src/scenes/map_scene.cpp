@@ -9,7 +9,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "play/game_event.h"
-#include "play/session_menu_router.h"
 #include "progress/init_script.h"
 #include "progress/map/levels_map.h"
 #include "progress/map/map_camera.h"
@@ -147,7 +146,6 @@ void BuildMap(eng::Engine& engine, int levels) {
 
     engine.CreateObject("GameEvent")->Add<GameEvent>();
     engine.CreateObject("InitScript")->Add<InitScript>();
-    engine.CreateObject("MenuRouter")->Add<SessionMenuRouter>();
 
     eng::Object* mapObject = engine.CreateObject("LevelsMap");
     auto* map = mapObject->Add<LevelsMap>();

@@ -25,6 +25,8 @@
 #include "progress/map/map_points_labels.h"
 #include "progress/map/map_progress_manager.h"
 #include "progress/map/map_sprite_loader.h"
+#include "progress/menus/animation_manager.h"
+#include "progress/menus/menu_manager.h"
 #include "scenes/game_app.h"
 #include "scenes/map_layout.h"
 #include "scenes/map_scene.h"
@@ -281,6 +283,13 @@ TEST_F(MapSceneTest, TappingAnOpenLevelStoresItAndStartsIt) {
     EXPECT_EQ(engine().store().GetInt("OpenLevel"), 3);
     EXPECT_EQ(InitScript::openLevel, 3);
     Frames(2);
+    EXPECT_EQ(GameEvent::Status(), GameState::PlayMenu);
+    MenuManager* menus = MenuManager::Instance.Get();
+    ASSERT_TRUE(menus && menus->MenuPlay && menus->MenuPlay->ActiveInHierarchy())
+        << "the pre-play menu opens";
+    EXPECT_EQ(SceneName(), "map");
+    menus->MenuPlay->Get<AnimationManager>()->Play();
+    Frames(3);
     EXPECT_EQ(SceneName(), "game");
 }
 
