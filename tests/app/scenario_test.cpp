@@ -71,7 +71,8 @@ TEST_F(Scenario, FromTheSplashANewPlayerWinsLevelOneAndTheMapThenOpensLevelTwo) 
 
     {
         std::ofstream script(Path("second.txt"));
-        script << "until Map 10\ndump " << Path("map.json") << "\nclick Level2\nuntil Playing 20\n";
+        script << "until Map 10\ndump " << Path("map.json")
+               << "\nclick Level2\nuntil PlayMenu 5\nclick MenuPlay/Play\nuntil Playing 20\n";
     }
     ASSERT_EQ(Sim({"run", "--from-start", "--seed", "1", "--data-dir", data, "--now", "2026-06-15T12:00:00",
                    "--input", Path("second.txt"), "--dump-state", Path("level2.json")}),
