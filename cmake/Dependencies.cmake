@@ -11,6 +11,8 @@ find_package(SQLite3 REQUIRED)
 find_package(fmt CONFIG REQUIRED)
 find_package(spdlog CONFIG REQUIRED)
 find_package(Threads REQUIRED)
+# sd-bus, for the desktop notification service on the session bus (optional: without it toasts only).
+pkg_check_modules(SYSTEMD IMPORTED_TARGET GLOBAL libsystemd)
 if(POMELIA_TESTS)
   find_package(GTest CONFIG REQUIRED)
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib>=0.11)

@@ -1,5 +1,5 @@
 // pomelia: the game in a desktop window, with the mouse as the finger.
-//   pomelia [--data-dir DIR] [--window WxH]
+//   pomelia [--data-dir DIR] [--window WxH] [--config FILE]
 
 #include <SDL.h>
 
@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window_backend.h"
+#include "platform/config/platform_config.h"
 #include "scenes/game_app.h"
 
 namespace {
@@ -115,8 +116,17 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "pomelia: --window takes WxH, e.g. 540x960\n");
                 return 2;
             }
+        } else if (a == "--config" && i + 1 < argc) {
+            options.configFile = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: pomelia [--data-dir DIR] [--window WxH]\n");
+            std::fprintf(stderr, "usage: pomelia [--data-dir DIR] [--window WxH] [--config FILE]\n");
+            return 2;
+        }
+    }
+    if (!options.configFile.empty()) {
+        plat::PlatformConfig scratch;
+        if (!plat::ApplyConfigFile(scratch, options.configFile)) {
+            std::fprintf(stderr, "pomelia: --config takes a readable JSON object file\n");
             return 2;
         }
     }

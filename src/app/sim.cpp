@@ -7,6 +7,7 @@
 //                   [--now YYYY-MM-DDTHH:MM:SS]
 //   pomelia-sim bot --level N [--seed S] --out SCRIPT
 //   pomelia-sim soak [--level N]... [--level-file PATH]... [--seconds T] [--seed S] [--out DIR]
+// Every command also takes --config FILE: a JSON file overriding the packaged platform configuration.
 // Exit codes: 0 done, 2 bad arguments, 1 the screenshot could not be written (run, bot and soak: see
 // their headers).
 
@@ -23,6 +24,7 @@
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
+#include "platform/config/platform_config.h"
 #include "scenes/game_app.h"
 
 namespace {
@@ -94,6 +96,18 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage(nullptr);
     std::string command = argv[1];
     std::vector<std::string> args(argv + 2, argv + argc);
+    // --config belongs to every command: taken off here so each command reads only its own options.
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--config") continue;
+        if (i + 1 >= args.size()) return Usage("--config takes a file");
+        plat::PlatformConfig scratch;
+        if (!plat::ApplyConfigFile(scratch, args[i + 1]))
+            return Usage("--config takes a readable JSON object file");
+        pomelia::SetToolConfigFile(args[i + 1]);
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        break;
+    }
     if (command == "screenshot") return Screenshot(args);
     if (command == "run") return pomelia::RunCommand(args);
     if (command == "bot") return pomelia::BotCommand(args);

@@ -9,9 +9,9 @@ namespace shot_turn {
 
 void EndWithoutLanding(Ball& shot) {
     mainscript* session = mainscript::Instance.Get();
-    // The shot is out of play from here on, whatever else the turn still waits for.
+    // A launched shot is out of play from here on, whatever else the turn still waits for.
     const bool inPlay = shot.newBall && shot.launched;
-    shot.newBall = false;
+    if (inPlay) shot.newBall = false;
     if (!session) return;
     const eng::Object* self = &shot.object();
     if (!inPlay && session->newBall.Get() != self && session->newBall2.Get() != self) return;

@@ -6,8 +6,10 @@ class Ball;
 
 namespace shot_turn {
 
-// When `shot` is the session's shot of the current turn, clears newBall and newBall2 and returns the
-// session from BlockedGame to Playing. Nothing for any other bubble.
+// Takes `shot` out of the turn's shots in play. When it is a shot of the current turn and nothing else of
+// the turn is still going (another TRIPLE bubble in flight, bursts, a detachment pass), the turn ends:
+// newBall and newBall2 are cleared and the session goes from BlockedGame to Playing. Nothing for any
+// other bubble.
 void EndWithoutLanding(Ball& shot);
 
 // A shot that found no cell to land in: it counts as a shot that made no match (the combo goes back to 0),

@@ -14,11 +14,24 @@
 #include "engine/render/software_backend.h"
 #include "engine/render/window_backend.h"
 #include "engine/ui/ui_system.h"
+#include "platform/config/platform_config.h"
+#include "platform/platform_services.h"
 #include "scenes/layers.h"
 #include "sound/sound_base.h"
 #include "sound/sound_settings.h"
 
 namespace pomelia {
+
+namespace {
+std::string& ToolConfigFile() {
+    static std::string path;
+    return path;
+}
+}  // namespace
+
+void SetToolConfigFile(std::string path) {
+    ToolConfigFile() = std::move(path);
+}
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pomelia";
@@ -67,6 +80,16 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
 
     eng::UiSystem::Install(*engine);
+    // The platform services (HTTPS, ads, analytics, notifications). On the manual clock frames wait for
+    // downloads in flight, so a scripted run does not depend on the machine's speed.
+    plat::PlatformServicesOptions services;
+    services.waitForNetwork = o.manualClock;
+    services.seed = config.seed;
+    services.desktopNotifications = !o.manualClock;
+    auto* platform = plat::InstallPlatformServices(
+        *engine, plat::LoadPlatformConfig(o.dataDir, o.configFile.empty() ? ToolConfigFile() : o.configFile),
+        services);
+    platform->Ads().Initialize(platform->Config().adsGameId, false);
     // The play-statistics clock lives for the whole run, across scene loads.
     eng::Object* timer = engine->CreateObject("Timer");
     timer->Add<Timer>();

@@ -28,7 +28,13 @@ struct AppOptions {
     int width = 540, height = 960;
     bool audio = true;
     bool logToFile = false;
+    // A JSON file overriding the packaged platform configuration key by key (--config); empty for none.
+    std::string configFile;
 };
+
+// The --config file of the headless tool, taken off its command line before the command's own options
+// are read; CreateGameEngine uses it when AppOptions::configFile is empty.
+void SetToolConfigFile(std::string path);
 
 // Makes the engine with every subsystem and scene registered; loads no scene yet.
 std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& options);

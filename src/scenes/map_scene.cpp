@@ -16,6 +16,8 @@
 #include "progress/map/map_points_labels.h"
 #include "progress/map/map_sprite_loader.h"
 #include "scenes/map_layout.h"
+#include "scenes/scene_sound.h"
+#include "sound/music_player.h"
 
 namespace map_scene {
 namespace {
@@ -158,6 +160,7 @@ void BuildMapScene(eng::Engine& engine, eng::Scene&) {
     BuildMap(engine, LevelsMap::PackagedLevelCount());
     BuildMapHud(engine);
     BuildMapMenus(engine);
+    scene_sound::BuildSceneSound(engine, MusicPlayer::kMapTheme);
 }
 
 void RegisterMapScene(eng::Engine& engine) {

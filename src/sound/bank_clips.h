@@ -3,6 +3,7 @@
 // engine's audio system under its catalogue name.
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@ std::vector<MadeClip> MakeBankClips(int sampleRate);
 // Registers `clips` with `audio` at `sampleRate`; returns false when one of them was refused.
 bool RegisterBankClips(eng::AudioSystem& audio, std::vector<MadeClip> clips, int sampleRate);
 
-// Makes and registers the whole catalogue at the audio system's rate, unless it already holds it
-// (a second bank, or a bank made again after a restart, costs nothing). Returns false when a clip is
-// missing afterwards.
-bool LoadBankClips(eng::AudioSystem& audio);
+// True when `audio` already holds every clip and theme of the catalogue.
+bool HasBankClips(const eng::AudioSystem& audio);
+
+// Starts making the whole catalogue at `sampleRate` on worker threads (about 70 ms of work, split in
+// two); the result is for RegisterBankClips on the main thread.
+std::future<std::vector<MadeClip>> StartMakingBankClips(int sampleRate);

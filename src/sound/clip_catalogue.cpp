@@ -42,17 +42,6 @@ std::vector<CatalogueClip> MakeClips() {
          .volume = 0.35f,
          .lowPassHz = 3500,
          .noiseSeed = 12});
-    // Few moves left: two quick warning beeps.
-    Add(s, "alert",
-        {.wave = W::Square,
-         .startHz = 880,
-         .endHz = 880,
-         .duration = 0.32f,
-         .envelope = {0.003f, 0.03f, 0.7f, 0.06f},
-         .volume = 0.3f,
-         .arpeggio = {0, 5, 0, 5},
-         .arpeggioStep = 0.08f,
-         .lowPassHz = 4000});
     // One notch of the prize wheel.
     Add(s, "wheel_tick",
         {.wave = W::Noise,
@@ -206,6 +195,7 @@ std::vector<CatalogueClip> MakeClips() {
     s.push_back({"win", WinJingle()});
     s.push_back({"lose", GameOverTune()});
     s.push_back({"oops", OutOfMovesSting()});
+    s.push_back({"alert", MovesAlert()});
     s.push_back({"applause", Applause()});
     s.push_back({"boiling", Boiling()});
     s.push_back({"pops", Pops()});

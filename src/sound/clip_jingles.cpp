@@ -96,3 +96,10 @@ ClipRecipe OutOfMovesSting() {
                            .gain = 0.8f});
     return clip;
 }
+
+ClipRecipe MovesAlert() {
+    // E6 then C6, twice, on the bell: short enough to sit over the music while the player aims.
+    TuneRecipe tune{.bpm = 200};
+    tune.voices.push_back(Voice(Bell(0.4f), 0.8f, {{88, 0.5f}, {84, 0.5f}, {88, 0.5f}, {84, 1}}));
+    return OneTune(tune);
+}

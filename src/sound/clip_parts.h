@@ -10,6 +10,8 @@ ClipRecipe WinJingle();
 ClipRecipe GameOverTune();
 // Out of moves: a short brassy "uh-oh" that droops at its end.
 ClipRecipe OutOfMovesSting();
+// Few moves left: a quick, bright "ding-ding" that catches the ear without alarm.
+ClipRecipe MovesAlert();
 // Cheering after a win: a crowd of hand claps that swells and thins out.
 ClipRecipe Applause();
 // A bubbling pot: low blips at random moments.

@@ -25,8 +25,11 @@ public:
 
     // Starts the theme again from its beginning (focus changes); nothing while disabled.
     void Restart();
-    // True while this player's theme is the one on the music channel.
+    // True while this player's theme is the one on the music channel (or waits for the sound bank's
+    // clips to be made).
     bool Playing() const;
+    // The player whose theme is on the music channel, or null.
+    static MusicPlayer* Current();
 
 private:
     void Begin();

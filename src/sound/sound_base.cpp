@@ -1,11 +1,14 @@
 #include "sound/sound_base.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/audio/audio_system.h"
+#include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "sound/bank_clips.h"
+#include "sound/music_player.h"
 
 eng::Ref<SoundBase> SoundBase::Instance;
 eng::Event<std::string_view> SoundBase::OnPlayed;
@@ -29,7 +32,30 @@ void SoundBase::Awake() {
         return;
     }
     Instance = this;
-    if (eng::AudioSystem* audio = engine().Get<eng::AudioSystem>()) LoadBankClips(*audio);
+    eng::AudioSystem* audio = engine().Get<eng::AudioSystem>();
+    // A silent system (no sound device, headless runs) would never play them: nothing is made.
+    if (!audio || audio->IsSilent() || HasBankClips(*audio) || making_.valid()) return;
+    makingRate_ = audio->SampleRate();
+    making_ = StartMakingBankClips(makingRate_);
+}
+
+void SoundBase::Update() {
+    if (making_.valid() && making_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        RegisterMadeClips();
+}
+
+void SoundBase::FinishClips() {
+    if (making_.valid()) RegisterMadeClips();
+}
+
+void SoundBase::RegisterMadeClips() {
+    std::vector<MadeClip> made = making_.get();  // leaves making_ empty: the clips are ready
+    eng::AudioSystem* audio = engine().Get<eng::AudioSystem>();
+    if (!audio) return;
+    RegisterBankClips(*audio, std::move(made), makingRate_);
+    if (!HasBankClips(*audio))
+        eng::Log::Error("The sound bank is missing clips; those effects stay silent (see the errors above).");
+    if (MusicPlayer* music = MusicPlayer::Current()) music->Restart();
 }
 
 void SoundBase::OnDestroy() {
@@ -39,7 +65,9 @@ void SoundBase::OnDestroy() {
 void SoundBase::PlaySound(std::string_view clip) {
     if (clip.empty()) return;
     OnPlayed.Invoke(clip);
-    if (eng::AudioSystem* audio = engine().Get<eng::AudioSystem>()) audio->PlayOneShot(clip);
+    if (!ClipsReady()) return;
+    if (eng::AudioSystem* audio = engine().Get<eng::AudioSystem>(); audio && !audio->IsSilent())
+        audio->PlayOneShot(clip);
 }
 
 void SoundBase::PlaySoundsRandom(std::span<const std::string> clips) {

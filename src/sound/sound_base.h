@@ -4,13 +4,17 @@
 // catalogue, clip_catalogue.h), and it plays them through the engine's audio system as one-shot
 // effects, so the stored "Sound" switch and the "soundVolume" mixer parameter (sound_settings.h) apply.
 //
-// When the bank wakes up and the engine has an audio system that lacks the catalogue, it makes every
-// clip and theme (bank_clips.h) and registers them; without an audio system (tests, tools) it plays
+// When the bank wakes up and the engine has an open audio system that lacks the catalogue, it starts making
+// every clip and theme on worker threads (bank_clips.h) and registers them on the main thread in the
+// first frame after they are done, then starts the scene's music. Effects asked for before that are
+// not heard (OnPlayed is still raised); the start-up scene's splash covers the wait. Without an audio
+// system, or with a silent one (no sound device, headless runs), the bank makes nothing and plays
 // nothing but still raises OnPlayed.
 //
 // Rules below the bank's owners reach it through the helpers at the end of this file, which do
 // nothing while no bank exists.
 
+#include <future>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +23,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "sound/bank_clips.h"
 
 namespace eng {
 class Engine;
@@ -69,7 +74,15 @@ public:
     static constexpr float kLimitSeconds = 0.01f;
 
     void Awake() override;
+    // Registers the clips once the workers have made them.
+    void Update() override;
     void OnDestroy() override;
+
+    // True once the bank's clips are registered with the audio system (at once when there is none or
+    // it already holds them).
+    bool ClipsReady() const { return !making_.valid(); }
+    // Waits for the workers and registers their clips now (tests and tools that need them at once).
+    void FinishClips();
 
     // Plays `clip` once on the bank's effects player. An empty name plays nothing.
     void PlaySound(std::string_view clip);
@@ -82,7 +95,11 @@ public:
     bool IsLimited(std::string_view clip) const;
 
 private:
+    void RegisterMadeClips();
+
     std::vector<std::string> limited_;
+    std::future<std::vector<MadeClip>> making_;  // valid while the workers make the clips
+    int makingRate_ = 0;
 };
 
 // The calls the game's rules make: each plays a field of the live bank, and does nothing without one.

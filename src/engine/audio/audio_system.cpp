@@ -125,7 +125,7 @@ std::span<const int16_t> AudioSystem::ClipSamples(std::string_view name) const {
 
 bool AudioSystem::PlayOneShot(std::string_view name, float volumeScale) {
     const Clip* clip = Find(name, "played");
-    if (!clip || !open_ || !clip->chunk) return false;
+    if (!clip || !open_ || !clip->chunk || paused_) return false;
     if (std::isnan(volumeScale) || volumeScale < 0) {
         Log::Error("Sound clip '{}' was not played: its volume scale must be 0 or more.", name);
         return false;
@@ -154,7 +154,18 @@ bool AudioSystem::PlayMusic(std::string_view name, bool loop) {
         Log::Warning("Music '{}' could not be played: {}", name, Mix_GetError());
         return false;
     }
+    if (paused_) Mix_Pause(kMusicChannel);
     return true;
+}
+
+void AudioSystem::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    if (!open_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 void AudioSystem::StopMusic() {

@@ -74,6 +74,11 @@ public:
     // True while the music channel is playing.
     bool IsMusicPlaying() const;
 
+    // Pauses every channel (music and effects) where it is, or resumes them. While paused, one-shot
+    // effects are not started and new music starts paused. Harmless when silent.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+
     // Music volume 0..1 (clamped); applies at once, also to music already playing.
     void SetMusicVolume(float volume);
     float MusicVolume() const { return musicVolume_; }
@@ -104,6 +109,7 @@ private:
     void ApplyMusicVolume();
 
     bool open_ = false;
+    bool paused_ = false;
     int sampleRate_ = kDefaultSampleRate;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;

@@ -194,6 +194,30 @@ TEST(AudioSystem, OneShotsShareTheEffectsChannelsWithoutTakingTheMusicOne) {
     EXPECT_EQ(Mix_Playing(-1), Mix_AllocateChannels(-1));
 }
 
+TEST(AudioSystem, PauseHoldsEveryChannelAndStartsNoNewEffect) {
+    EnvGuard driver("SDL_AUDIODRIVER", "dummy");
+    if (!DriverCompiledIn("dummy")) GTEST_SKIP() << "this SDL has no dummy audio driver";
+    AudioSystem audio;
+    ASSERT_TRUE(audio.Open());
+    ASSERT_TRUE(audio.RegisterRecipe("long", Beep(5.0f)));
+    ASSERT_TRUE(audio.PlayMusic("long"));
+    ASSERT_TRUE(audio.PlayOneShot("long"));
+    int effect = PlayingEffectChannel();
+    ASSERT_GT(effect, 0);
+    audio.SetPaused(true);
+    EXPECT_TRUE(audio.Paused());
+    EXPECT_EQ(Mix_Paused(0), 1) << "music paused";
+    EXPECT_EQ(Mix_Paused(effect), 1) << "effect paused";
+    EXPECT_FALSE(audio.PlayOneShot("long")) << "no new effect while paused";
+    ASSERT_TRUE(audio.PlayMusic("long"));
+    EXPECT_EQ(Mix_Paused(0), 1) << "new music starts paused";
+    audio.SetPaused(false);
+    EXPECT_FALSE(audio.Paused());
+    EXPECT_EQ(Mix_Paused(0), 0);
+    EXPECT_EQ(Mix_Paused(effect), 0);
+    EXPECT_TRUE(audio.PlayOneShot("long"));
+}
+
 TEST(AudioSystem, OnlyOneSystemHoldsTheDevice) {
     EnvGuard driver("SDL_AUDIODRIVER", "dummy");
     if (!DriverCompiledIn("dummy")) GTEST_SKIP() << "this SDL has no dummy audio driver";

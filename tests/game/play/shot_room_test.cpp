@@ -66,6 +66,7 @@ TEST_F(ShotRoomTest, AShotWithNoFreeCellInReachIsAMissAndTheTurnEnds) {
     EXPECT_LT(engine().clock().Time() - start, 1.5) << "it gives up within the width of the board";
     EXPECT_TRUE(RunUntilTurnOver(2)) << "the turn is handed back";
     EXPECT_EQ(session().ComboCount(), 0) << "a miss makes no match";
+    EXPECT_TRUE(log().Contains("found no free cell", eng::LogLevel::Warning));
     EXPECT_FALSE(session().DetachmentRunning());
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < creatorBall::columns; ++c)

@@ -188,6 +188,26 @@ TEST_F(TurnSettleTest, AMenuClosedMidTurnResumesTheTurnNotThePlay) {
     EXPECT_TRUE(RunUntilTurnOver(8.0)) << "the turn ends by itself";
 }
 
+TEST_F(TurnSettleTest, ATurnThatNeverSettlesIsHandedBackAfterThirtySeconds) {
+    Ball* ready = BuildTurn(10);
+    ASSERT_NE(ready, nullptr);
+    // A shot that is counted in play and never lands nor goes away.
+    Ball* stuck = board().createBall({0, -3}, ItemColor::BLUE, false, 1, nullptr);
+    ASSERT_NE(stuck, nullptr);
+    // Launched and running its own logic like a flying shot, so the clean-up leaves it alone.
+    stuck->newBall = true;
+    stuck->launched = true;
+    stuck->SetEnabled(true);
+    session().AddTurnShot(stuck);
+    GameEvent::SetStatus(GameState::BlockedGame);
+    session().newBall = &stuck->object();
+    session().SeekAndDestroyAloneBall();
+    Advance(20.0);
+    EXPECT_EQ(GameEvent::Status(), GameState::BlockedGame) << "the turn waits for its shot";
+    EXPECT_TRUE(RunUntilTurnOver(mainscript::kTurnSettleLimit - 20.0 + 1.0));
+    EXPECT_TRUE(log().Contains("did not settle"));
+}
+
 TEST_F(TurnSettleTest, NoInputIsAcceptedWhileAShotFlies) {
     Ball* shot = BuildTurn(10);
     ASSERT_NE(shot, nullptr);

@@ -12,6 +12,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/store/store.h"
+#include "game/sound/bank_wait.h"
 #include "sound/music_player.h"
 #include "sound/sound_base.h"
 #include "support/engine_fixture.h"
@@ -72,6 +73,7 @@ TEST_F(SoundSettingsTest, SwitchedOffTheMixerChannelsAreSilent) {
     eng::AudioSystem& audio = Audio();
     ASSERT_TRUE(OpenOnDummyDriver(audio));
     SoundBase& bank = SoundBase::Ensure(engine());
+    bank.FinishClips();
     engine().CreateObject(MusicPlayer::kObjectName)->Add<MusicPlayer>()->track = MusicPlayer::kMapTheme;
     sound_settings::SetMusicOn(engine(), true);
     sound_settings::SetSoundOn(engine(), true);
@@ -127,12 +129,13 @@ TEST_F(SoundSettingsTest, MusicPlayerLoopsWhileEnabledAndOnlyStopsItsOwnTheme) {
     if (!DummyDriver()) GTEST_SKIP() << "this SDL has no dummy audio driver";
     eng::AudioSystem& audio = Audio();
     ASSERT_TRUE(OpenOnDummyDriver(audio));
-    SoundBase::Ensure(engine());
+    SoundBase::Ensure(engine()).FinishClips();
     eng::Object* first = engine().CreateObject(MusicPlayer::kObjectName);
     MusicPlayer* map = first->Add<MusicPlayer>();
     map->track = MusicPlayer::kMapTheme;
     EXPECT_TRUE(audio.IsMusicPlaying());
     EXPECT_TRUE(map->Playing());
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 1.0f) << "a store without \"Music\" yet must not mute the music";
     first->SetActive(false);  // the win sequence switches "Music" off
     EXPECT_FALSE(audio.IsMusicPlaying());
 
@@ -142,5 +145,21 @@ TEST_F(SoundSettingsTest, MusicPlayerLoopsWhileEnabledAndOnlyStopsItsOwnTheme) {
     EXPECT_FALSE(map->Playing());
     first->SetActive(false);  // the old player leaving does not stop the new theme
     EXPECT_TRUE(audio.IsMusicPlaying());
+    audio.Close();
+}
+
+TEST_F(SoundSettingsTest, MusicAskedForWhileTheClipsAreMadeStartsWhenTheyAreIn) {
+    if (!DummyDriver()) GTEST_SKIP() << "this SDL has no dummy audio driver";
+    eng::AudioSystem& audio = Audio();
+    ASSERT_TRUE(OpenOnDummyDriver(audio));
+    SoundBase& bank = SoundBase::Ensure(engine());
+    ASSERT_FALSE(bank.ClipsReady());
+    MusicPlayer* player = engine().CreateObject(MusicPlayer::kObjectName)->Add<MusicPlayer>();
+    bank.PlaySound(bank.click);  // not heard yet, and no error for a clip still being made
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    ASSERT_TRUE(RunUntilClipsReady(*this, bank));
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    EXPECT_TRUE(player->Playing());
+    EXPECT_TRUE(log().Lines(eng::LogLevel::Error).empty());
     audio.Close();
 }
