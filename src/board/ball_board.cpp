@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
+#include "engine/physics/overlap_grid.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -34,7 +35,7 @@ constexpr const char* kAppearTrigger = "appear";
 }  // namespace
 
 Ball* Ball::Of(const eng::Object* o) {
-    return o ? o->Get<Ball>() : nullptr;
+    return o ? o->GetFinal<Ball>() : nullptr;
 }
 
 ItemColor Ball::Color() const {
@@ -150,6 +151,19 @@ void Ball::connectNearBalls() {
     for (const eng::Ref<eng::Collider>& hit : hits) {
         if (nearBalls.size() >= kMaxNearBalls) break;
         Ball* other = hit ? Of(&hit->object()) : nullptr;
+        if (other && other != this) nearBalls.emplace_back(other);
+    }
+    countNEarBalls = static_cast<int>(nearBalls.size());
+}
+
+void Ball::connectNearBalls(const eng::OverlapGrid& grid) {
+    nearBalls.clear();
+    countNEarBalls = 0;
+    static std::vector<eng::Collider*> hits;
+    grid.OverlapCircle(Position(), kNeighbourRadius, hits);
+    for (eng::Collider* hit : hits) {
+        if (nearBalls.size() >= kMaxNearBalls) break;
+        Ball* other = Of(&hit->object());
         if (other && other != this) nearBalls.emplace_back(other);
     }
     countNEarBalls = static_cast<int>(nearBalls.size());
