@@ -157,16 +157,20 @@ void Ball::connectNearBalls() {
 }
 
 void Ball::connectNearBalls(const eng::OverlapGrid& grid) {
-    nearBalls.clear();
-    countNEarBalls = 0;
     static std::vector<eng::Collider*> hits;
     grid.OverlapCircle(Position(), kNeighbourRadius, hits);
+    Ball* found[kMaxNearBalls];
+    size_t count = 0;
     for (eng::Collider* hit : hits) {
-        if (nearBalls.size() >= kMaxNearBalls) break;
+        if (count >= kMaxNearBalls) break;
         Ball* other = Of(&hit->object());
-        if (other && other != this) nearBalls.emplace_back(other);
+        if (other && other != this) found[count++] = other;
     }
-    countNEarBalls = static_cast<int>(nearBalls.size());
+    // Most of the board is as it was at the last pass: its links are kept rather than made anew.
+    bool same = nearBalls.size() == count;
+    for (size_t i = 0; same && i < count; ++i) same = nearBalls[i].Get() == found[i];
+    if (!same) nearBalls.assign(found, found + count);
+    countNEarBalls = static_cast<int>(count);
 }
 
 void Ball::StartFall() {
