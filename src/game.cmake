@@ -6,6 +6,8 @@ if(game_srcs)
   add_library(pomelia_game STATIC ${game_srcs})
   target_link_libraries(pomelia_game PUBLIC pomelia_engine pomelia_platform nlohmann_json::nlohmann_json)
   target_include_directories(pomelia_game PUBLIC ${S})
+  # The version the menus' version label shows.
+  target_compile_definitions(pomelia_game PRIVATE POMELIA_VERSION="${PROJECT_VERSION}")
 else()
   add_library(pomelia_game INTERFACE)
   target_link_libraries(pomelia_game INTERFACE pomelia_engine pomelia_platform)

@@ -20,8 +20,12 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/store/store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
+#include "progress/menus/animation_manager.h"
+#include "progress/menus/menu_manager.h"
 #include "scenes/game_app.h"
 #include "scenes/session_dump.h"
 
@@ -57,6 +61,26 @@ Group GroupOf(Ball* start, ItemColor color) {
         }
     }
     return g;
+}
+
+constexpr const char* kTipButton = "MenuTutorial/PlayTutorial";
+
+// True while the level's tutorial tip is showing.
+bool TipShowing(const eng::Engine&) {
+    const MenuManager* menus = MenuManager::Instance.Get();
+    const eng::Object* tip = menus ? menus->MenuTutorial.Get() : nullptr;
+    return tip && tip->ActiveInHierarchy();
+}
+
+// The screen point of the tip's "Got it!" button while the tip is up and not closing.
+std::optional<eng::Vec2> TipButton(const eng::Engine& engine) {
+    if (!TipShowing(engine)) return std::nullopt;
+    const AnimationManager* tip = MenuManager::Instance->MenuTutorial->Get<AnimationManager>();
+    const eng::Button* button = tip && !tip->Closing() ? tip->OperationButton("PlayTutorial") : nullptr;
+    const eng::RectTransform* rect = button ? button->object().Get<eng::RectTransform>() : nullptr;
+    if (!rect) return std::nullopt;
+    const eng::Rect r = rect->ScreenRect();
+    return eng::Vec2{r.x + r.w / 2, r.y + r.h / 2};
 }
 
 }  // namespace
@@ -151,6 +175,18 @@ int BotCommand(const std::vector<std::string>& args) {
                 engine->Frame(kFrame);
             if (GameEvent::Status() != GameState::Playing) break;  // the closing until covers these frames
             lines.push_back("until Playing 60");
+        }
+        if (auto tip = TipButton(*engine)) {
+            // The level's tip covers the board: press its "Got it!" as `click` does, then let it go.
+            flushIdle();
+            lines.push_back(std::string("click ") + kTipButton);
+            input->PushPointerDown(*tip);
+            engine->Frame(kFrame);
+            input->PushPointerUp(*tip);
+            engine->Frame(kFrame);
+            engine->Frame(kFrame);
+            for (int n = 0; n < 60 && TipShowing(*engine); ++n, ++idle) engine->Frame(kFrame);
+            continue;
         }
         auto aim = BotAim(*engine);
         if (!aim) {

@@ -20,11 +20,14 @@
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
 #include "engine/store/store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "play/game_event.h"
 #include "progress/inventory_keys.h"
 #include "progress/map/levels_map.h"
 #include "progress/map/map_level.h"
+#include "progress/menus/animation_manager.h"
+#include "progress/menus/menu_manager.h"
 #include "scenes/game_app.h"
 #include "scenes/session_dump.h"
 
@@ -52,7 +55,8 @@ public:
     void KeyDown(eng::Key key) override { input().PushKeyDown(key); }
 
     bool Click(const std::string& name) override {
-        eng::Object* o = MapPoint(name);
+        eng::Object* o = MenuOperationButton(name);
+        if (!o) o = MapPoint(name);
         if (!o) o = FindPath(name);
         if (!o) return false;
         eng::Vec2 screen;
@@ -90,6 +94,20 @@ private:
                          static_cast<float>(input().ScreenHeight())};
         eng::Camera* cam = eng::Camera::Main(engine_);
         return cam ? cam->WorldToScreen(world, screen) : world;
+    }
+
+    // "MENU/OPERATION": the showing button of the menu MENU (by the menu holder's names) that is bound to
+    // the menu operation OPERATION; nullptr when there is no such menu or button.
+    eng::Object* MenuOperationButton(const std::string& name) const {
+        const size_t slash = name.find('/');
+        const MenuManager* menus = MenuManager::Instance.Get();
+        if (!menus || slash == std::string::npos || name.find('/', slash + 1) != std::string::npos)
+            return nullptr;
+        eng::Object* menu = menus->MenuByName(name.substr(0, slash));
+        const AnimationManager* controller = menu ? menu->Get<AnimationManager>() : nullptr;
+        if (!controller || !menu->ActiveInHierarchy()) return nullptr;
+        eng::Button* button = controller->OperationButton(name.substr(slash + 1));
+        return button ? &button->object() : nullptr;
     }
 
     // "LevelN" on a running map: the camera scrolls point N into view first, as a player would.

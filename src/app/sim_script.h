@@ -1,7 +1,7 @@
 #pragma once
 // The headless tool's input scripts: one command a line, '#' starts a comment.
 //   wait SECONDS | until STATE [TIMEOUT_SECONDS] | press X Y | move X Y | release X Y | shoot X Y
-//   click NAME | key escape|f1|f2 | screenshot FILE.png | dump FILE.json
+//   click NAME (a widget path, or MENU/OPERATION) | key escape|f1|f2 | screenshot FILE.png | dump FILE.json
 // Coordinates are world units. A script is parsed whole before it runs, so a typo fails before any frame.
 
 #include <optional>
@@ -40,7 +40,9 @@ public:
     virtual void PointerDown(eng::Vec2 world) = 0;
     virtual void PointerMove(eng::Vec2 world) = 0;
     virtual void PointerUp(eng::Vec2 world) = 0;
-    // Presses and releases on the widget or object called `name` (a path allowed); false when missing.
+    // Presses and releases on the button MENU/OPERATION (the button of the showing menu MENU bound to the
+    // menu operation OPERATION), else on the widget or object called `name` (a path allowed); false when
+    // missing.
     virtual bool Click(const std::string& name) = 0;
     virtual void KeyDown(eng::Key key) = 0;
     virtual bool Screenshot(const std::string& path) = 0;

@@ -10,6 +10,7 @@
 #include "engine/store/store.h"
 #include "play/game_event.h"
 #include "play/session_keys.h"
+#include "play/session_menus.h"
 #include "progress/init_script.h"
 #include "progress/inventory_links.h"
 #include "sound/sound_settings.h"
@@ -89,8 +90,12 @@ void mainscript::Update() {
     if (Instance.Get() != this) return;
     audioVolume = noSound ? 0.0f : 1.0f;
     if (const eng::Input* input = engine().Get<eng::Input>(); input && input->KeyDown(eng::Key::Escape)) {
-        engine().Quit();
-        return;
+        // With a menu showing the back key closes it (the menus hear the key themselves).
+        const SessionMenus* menus = SessionMenus::Find(engine());
+        if (!menus || !menus->MenuShowing()) {
+            engine().Quit();
+            return;
+        }
     }
     if (dropDownTime != 0 && engine().clock().Time() > dropDownTime) {
         dropDownTime = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
+#include "play/session_menus.h"
 
 void PrePlayBanner::OnEnable() {
     if (eng::Button* button = tapArea.Get()) button->onClick.Add(this, &PrePlayBanner::Finish);
@@ -40,7 +41,8 @@ void PrePlayBanner::OnAnimationEvent(const std::string& name) {
 void PrePlayBanner::Finish() {
     if (!waiting_) return;
     waiting_ = false;
-    GameEvent::SetStatus(GameState::WaitAfterClose);
+    SessionMenus* menus = SessionMenus::Find(engine());
+    if (!menus || !menus->OfferTip()) GameEvent::SetStatus(GameState::WaitAfterClose);
     StartRoutine(Close());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // PrePlayBanner: the banner shown before play starts, with the level number and its goal. Showing it
 // plays its opening animation (about 1.5 s); when the animation delivers kOpenedEvent, or at once when
-// the banner is tapped, the session resumes (WaitAfterClose) and the banner shrinks away. Each showing
-// resumes the session once.
+// the banner is tapped, the session resumes (WaitAfterClose) and the banner shrinks away; on a level
+// with a tip the scene's menus lead on to the tip instead. Each showing does this once.
 
 #include <string>
 

@@ -2,31 +2,6 @@
 
 #include "engine/core/engine.h"
 
-void SessionMenus::OpenFor(GameState state) {
-    switch (state) {
-        case GameState::PlayMenu:
-            ShowPlayMenu();
-            break;
-        case GameState::PrePlayBanner:
-            ShowPrePlayBanner();
-            break;
-        case GameState::PreFailed:
-            ShowPreFailed();
-            break;
-        case GameState::GameOver:
-            ShowFailed();
-            break;
-        case GameState::Pause:
-            ShowPause();
-            break;
-        case GameState::WinMenu:
-            ShowWin();
-            break;
-        default:
-            break;
-    }
-}
-
 SessionMenus* SessionMenus::Find(eng::Engine& engine) {
     for (eng::Object* o : engine.AllObjects()) {
         if (!o->ActiveInHierarchy()) continue;

@@ -1,8 +1,7 @@
 #pragma once
-// SessionMenus: the screens the play session opens. The session and its menu router reach the screens
-// of the current scene only through this interface, so the plain result panel of the game scene and
-// the full menus that replace it later are interchangeable. A component implements it and is found in
-// the scene with Find; every screen defaults to doing nothing.
+// SessionMenus: the screens the play session opens. The session reaches the screens of the current scene
+// only through this interface, so it does not depend on the menus above it. A component (the scene's
+// MenuManager) implements it and is found in the scene with Find; every screen defaults to doing nothing.
 
 #include "core/session_enums.h"
 
@@ -32,9 +31,11 @@ public:
     virtual void ShowCongratulations() {}
     // Shows or hides the level-cleared banner of the win sequence.
     virtual void ShowLevelCleared(bool) {}
-
-    // Opens the screen that belongs to `state` (see the router); nothing for other states.
-    void OpenFor(GameState state);
+    // Called when the pre-play banner is done: true when it leads to the level's tip instead (the tip's
+    // flourish then starts play); false lets play resume at once.
+    virtual bool OfferTip() { return false; }
+    // True while a menu is showing (the back key then closes it instead of quitting the game).
+    virtual bool MenuShowing() const { return false; }
 
     // The first active component implementing SessionMenus in the engine's scenes, or nullptr.
     static SessionMenus* Find(eng::Engine& engine);

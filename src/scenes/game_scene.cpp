@@ -1,7 +1,6 @@
 // The scene "game": the board, the launcher, the aim line and the session around them.
 
 #include "engine/core/engine.h"
-#include "play/session_menu_router.h"
 #include "scenes/game_aim.h"
 #include "scenes/game_board.h"
 #include "scenes/game_effects.h"
@@ -19,7 +18,6 @@ void BuildSession(eng::Engine& engine, eng::Scene&) {
     BuildLauncherDressing(engine);
     BuildMenus(engine);
     BuildLoadFailedMessage(engine);
-    engine.CreateObject("MenuRouter")->Add<SessionMenuRouter>();
 }
 
 void BuildGameScene(eng::Engine& engine, eng::Scene& scene) {

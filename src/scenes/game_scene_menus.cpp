@@ -1,5 +1,6 @@
-// The scene "game": the canvas "Canvas" with the pre-play banner, the "OutOfMoves" and level-cleared
-// banners and the plain result panel, and the object "Menus" that opens them (ResultPanel).
+// The scene "game": the canvas "Canvas" above the rest of the scene with the in-play button bar, the
+// pre-play banner, the "OutOfMoves" and level-cleared ("PreWinBanner") banners and the menus, held by
+// the scene's MenuManager.
 
 #include <string>
 
@@ -12,18 +13,17 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "play/pre_play_banner.h"
-#include "play/result_panel.h"
+#include "progress/menus/menu_manager.h"
+#include "progress/menus/menu_screens.h"
 #include "scenes/game_parts.h"
+#include "scenes/scene_menus.h"
 
 namespace game_scene {
 namespace {
 
-constexpr int kCanvasOrder = 10;
 // The banner's opening: the panel pops in, then stays until the event at kBannerOpenTime.
 constexpr float kBannerOpenTime = 1.5f;
 const eng::Color kInk = eng::Color::Hex(0x5A2A82);
-const eng::Color kGold = eng::Color::Hex(0xFFD84A);
-const eng::Color kGoldOutline = eng::Color::Hex(0x7A3A00);
 const eng::Color kRibbonOutline = eng::Color::Hex(0x7A1238);
 
 eng::Text* AddLabel(eng::Object* parent, const std::string& name, const std::string& text, float size,
@@ -84,62 +84,20 @@ PrePlayBanner* MakeBanner(eng::Object* canvas) {
     return banner;
 }
 
-ResultPanel* MakeResultPanel(eng::Engine& engine, eng::Object* canvas) {
-    eng::Object* root = MakeOverlay(canvas, "ResultPanel");
-    eng::Object* panel = eng::CreateWidget(root, "Panel", eng::RectLayout::Fixed({600, 620}), {0, -40});
-    panel->Add<eng::Image>("panel");
-    eng::Object* ribbon = eng::CreateWidget(panel, "Ribbon", eng::RectLayout::Fixed({620, 145}), {0, -300});
-    ribbon->Add<eng::Image>("ribbon");
-    eng::Text* title = AddLabel(ribbon, "Title", "", 58, {0, -8}, {450, 90}, eng::Color::White());
-    title->Outline(kRibbonOutline, 6);
-
-    ResultPanel* result = engine.CreateObject("Menus")->Add<ResultPanel>();
-    const float starX[3] = {-150, 0, 150};
-    const float starY[3] = {-110, -140, -110};
-    const float starSize[3] = {130, 160, 130};
-    for (int i = 0; i < 3; ++i) {
-        const eng::Vec2 box{starSize[i], starSize[i]};
-        eng::Object* slot = eng::CreateWidget(panel, "StarSlot" + std::to_string(i + 1),
-                                              eng::RectLayout::Fixed(box), {starX[i], starY[i]});
-        slot->Add<eng::Image>("star_empty");
-        eng::Object* star = eng::CreateWidget(slot, "Star", eng::RectLayout::Stretch());
-        star->Add<eng::Image>("star");
-        star->Add<eng::Animator>()->AddClip(eng::PopIn(0.3f + 0.15f * static_cast<float>(i)).Build());
-        result->stars[i] = star;
-    }
-    eng::Text* score = AddLabel(panel, "Score", "", 54, {0, 30}, {480, 80}, kGold);
-    score->Outline(kGoldOutline, 5);
-
-    eng::Object* button = eng::CreateWidget(panel, "PlayAgain", eng::RectLayout::Fixed({340, 120}), {0, 185});
-    button->Add<eng::Image>("button_green");
-    eng::Button* press = button->Add<eng::Button>();
-    AddLabel(button, "Label", ResultPanel::kButtonText, 50, {0, -6}, {300, 80}, eng::Color::White())
-        ->Outline(eng::Color::Hex(0x1D5E12), 5);
-
-    root->Add<eng::Animator>()->AddState("Open", eng::ClipBuilder("Open")
-                                                     .Path("Panel")
-                                                     .Scale(0.0f, 0.0f)
-                                                     .Scale(0.25f, 1.1f, eng::Interp::Smooth)
-                                                     .Scale(0.35f, 1.0f, eng::Interp::Smooth)
-                                                     .Share());
-    result->panel = root;
-    result->title = title;
-    result->scoreLabel = score;
-    result->playAgain = press;
-    return result;
-}
-
 }  // namespace
 
 void BuildMenus(eng::Engine& engine) {
-    eng::Canvas* canvas = eng::CreateCanvas(engine, "Canvas", kCanvasOrder);
-    eng::Object* root = &canvas->object();
+    eng::Object* root = &eng::CreateCanvas(engine, "Canvas", scene_menus::kMenusOrder)->object();
+    scene_menus::BuildPlayBar(root);
     MakeRibbon(root, "OutOfMoves", "Out of moves!");
-    MakeRibbon(root, "LevelCleared", "Level cleared!");
+    MakeRibbon(root, "PreWinBanner", "Level cleared!");
+    root->Find("PreWinBanner")->Add<PreWinBanner>();
     PrePlayBanner* banner = MakeBanner(root);
-    ResultPanel* result = MakeResultPanel(engine, root);
-    result->banner = banner;
-    result->levelCleared = root->Find("LevelCleared");
+    scene_menus::BuildPlayMenus(engine, root);
+    scene_menus::BuildCommonMenus(engine, root);
+    MenuManager& menus = scene_menus::Manager(engine);
+    menus.PrePlayBanner = &banner->object();
+    menus.PreWinBanner = root->Find("PreWinBanner");
 }
 
 }  // namespace game_scene

@@ -9,7 +9,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "play/game_event.h"
-#include "play/session_menu_router.h"
 #include "progress/init_script.h"
 #include "progress/map/levels_map.h"
 #include "progress/map/map_camera.h"
@@ -17,6 +16,8 @@
 #include "progress/map/map_points_labels.h"
 #include "progress/map/map_sprite_loader.h"
 #include "scenes/map_layout.h"
+#include "scenes/scene_sound.h"
+#include "sound/music_player.h"
 
 namespace map_scene {
 namespace {
@@ -145,7 +146,6 @@ void BuildMap(eng::Engine& engine, int levels) {
 
     engine.CreateObject("GameEvent")->Add<GameEvent>();
     engine.CreateObject("InitScript")->Add<InitScript>();
-    engine.CreateObject("MenuRouter")->Add<SessionMenuRouter>();
 
     eng::Object* mapObject = engine.CreateObject("LevelsMap");
     auto* map = mapObject->Add<LevelsMap>();
@@ -160,6 +160,7 @@ void BuildMapScene(eng::Engine& engine, eng::Scene&) {
     BuildMap(engine, LevelsMap::PackagedLevelCount());
     BuildMapHud(engine);
     BuildMapMenus(engine);
+    scene_sound::BuildSceneSound(engine, MusicPlayer::kMapTheme);
 }
 
 void RegisterMapScene(eng::Engine& engine) {

@@ -1,14 +1,14 @@
-// The screens of the map. Until the menu manager holds the pre-play menu, a chosen level goes straight
-// into play through PlayMenuSeam; the menus replace this function's body.
+// The screens of the map: the menus every scene has (the pre-play menu of a chosen level, the lives shop,
+// settings, …) on the canvas "Canvas", held by the scene's MenuManager.
 
 #include "engine/core/engine.h"
-#include "progress/map/play_menu_seam.h"
 #include "scenes/map_scene.h"
+#include "scenes/scene_menus.h"
 
 namespace map_scene {
 
 void BuildMapMenus(eng::Engine& engine) {
-    engine.CreateObject("MapMenus")->Add<PlayMenuSeam>();
+    scene_menus::BuildMapMenus(engine);
 }
 
 }  // namespace map_scene

@@ -15,6 +15,7 @@
 #include "play/mainscript.h"
 #include "progress/map/levels_map.h"
 #include "progress/map/map_level.h"
+#include "progress/menus/menu_manager.h"
 
 namespace pomelia {
 namespace {
@@ -80,6 +81,8 @@ nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     const eng::Scene* active = engine.ActiveScene();
     d["scene"] = active ? active->Name() : std::string();
     d["status"] = std::string(ToString(GameEvent::Status()));
+    const MenuManager* menus = MenuManager::Instance.Get();
+    d["menus"] = menus ? menus->ShowingMenus() : std::vector<std::string>{};
     mainscript* ms = mainscript::Instance.Get();
     d["level"] = ms ? ms->currentLevel : LevelData::currentLevel;
     d["score"] = mainscript::Score();

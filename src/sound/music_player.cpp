@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/store/store.h"
 #include "sound/sound_base.h"
 #include "sound/sound_settings.h"
 
@@ -35,9 +36,11 @@ MusicPlayer* MusicPlayer::Current() {
 void MusicPlayer::Begin() {
     current = this;
     eng::AudioSystem* audio = engine().Get<eng::AudioSystem>();
-    if (!audio) return;
+    if (!audio || audio->IsSilent()) return;
     // While the bank's workers are still making the themes, the bank starts this player when they are in.
     if (const SoundBase* bank = SoundBase::Instance.Get(); bank && !bank->ClipsReady()) return;
-    sound_settings::ApplyMusic(engine(), sound_settings::StoredMusic(engine()));
+    // Before the first start has stored "Music" the volume is left as it is (full).
+    if (engine().store().HasKey(sound_settings::kMusic))
+        sound_settings::ApplyMusic(engine(), sound_settings::StoredMusic(engine()));
     audio->PlayMusic(track, true);
 }

@@ -33,7 +33,8 @@ void SoundBase::Awake() {
     }
     Instance = this;
     eng::AudioSystem* audio = engine().Get<eng::AudioSystem>();
-    if (!audio || HasBankClips(*audio) || making_.valid()) return;
+    // A silent system (no sound device, headless runs) would never play them: nothing is made.
+    if (!audio || audio->IsSilent() || HasBankClips(*audio) || making_.valid()) return;
     makingRate_ = audio->SampleRate();
     making_ = StartMakingBankClips(makingRate_);
 }
@@ -65,7 +66,8 @@ void SoundBase::PlaySound(std::string_view clip) {
     if (clip.empty()) return;
     OnPlayed.Invoke(clip);
     if (!ClipsReady()) return;
-    if (eng::AudioSystem* audio = engine().Get<eng::AudioSystem>()) audio->PlayOneShot(clip);
+    if (eng::AudioSystem* audio = engine().Get<eng::AudioSystem>(); audio && !audio->IsSilent())
+        audio->PlayOneShot(clip);
 }
 
 void SoundBase::PlaySoundsRandom(std::span<const std::string> clips) {

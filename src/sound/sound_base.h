@@ -4,11 +4,12 @@
 // catalogue, clip_catalogue.h), and it plays them through the engine's audio system as one-shot
 // effects, so the stored "Sound" switch and the "soundVolume" mixer parameter (sound_settings.h) apply.
 //
-// When the bank wakes up and the engine has an audio system that lacks the catalogue, it starts making
+// When the bank wakes up and the engine has an open audio system that lacks the catalogue, it starts making
 // every clip and theme on worker threads (bank_clips.h) and registers them on the main thread in the
 // first frame after they are done, then starts the scene's music. Effects asked for before that are
 // not heard (OnPlayed is still raised); the start-up scene's splash covers the wait. Without an audio
-// system (tests, tools) the bank plays nothing but still raises OnPlayed.
+// system, or with a silent one (no sound device, headless runs), the bank makes nothing and plays
+// nothing but still raises OnPlayed.
 //
 // Rules below the bank's owners reach it through the helpers at the end of this file, which do
 // nothing while no bank exists.

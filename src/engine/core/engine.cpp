@@ -425,9 +425,15 @@ Object* Engine::Instantiate(const std::string& name, Vec2 position, float rotati
 
 // ---------------------------------------------------------------- application events
 
+namespace {
+// How long the save before going to the background or quitting waits for another program's lock: no
+// frame is waiting then, and the system may end the process before the next chance to save.
+constexpr std::chrono::milliseconds kLastSaveWait{500};
+}  // namespace
+
 void Engine::Pause(bool paused) {
     ForEachComponent([&](Component* c) { c->OnApplicationPause(paused); });
-    if (paused) store_->Save();
+    if (paused) store_->SaveWaiting(kLastSaveWait);
 }
 
 void Engine::Focus(bool focused) {
@@ -437,7 +443,7 @@ void Engine::Focus(bool focused) {
 void Engine::Quit() {
     if (quitRequested_) return;
     ForEachComponent([&](Component* c) { c->OnApplicationQuit(); });
-    store_->Save();
+    store_->SaveWaiting(kLastSaveWait);
     quitRequested_ = true;
 }
 

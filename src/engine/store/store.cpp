@@ -158,10 +158,9 @@ bool Store::Reconnect(std::string& error, bool& locked) {
     }
     db_ = std::move(opened.db);
     db_->SetBusyTimeout(busyTimeoutMs_);
-    // What the file holds now is not known (it may even have been replaced): write all of memory.
-    clearAll_ = true;
-    pending_.clear();
-    for (const auto& [key, value] : values_) pending_.emplace(key, value);
+    // What the file holds now is not known (it may even have been replaced): every value in memory is
+    // written again, with the deletions still pending. Rows this store could not read stay as they are.
+    for (const auto& [key, value] : values_) pending_.insert_or_assign(key, value);
     return true;
 }
 
@@ -172,6 +171,15 @@ bool Store::SaveFailed(const std::string& error, bool locked) {
     ++failedSaves_;
     retryAt_ = std::chrono::steady_clock::now() + RetryDelay(failedSaves_, locked);
     return false;
+}
+
+bool Store::SaveWaiting(std::chrono::milliseconds wait) {
+    if (!HasUnsavedChanges()) return true;
+    const std::chrono::milliseconds usual(busyTimeoutMs_);
+    SetBusyTimeout(wait);
+    const bool saved = Save();
+    SetBusyTimeout(usual);
+    return saved;
 }
 
 void Store::SaveIfDue(std::chrono::steady_clock::time_point now) {

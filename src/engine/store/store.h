@@ -60,6 +60,10 @@ public:
     // later ones are quiet until a save succeeds again). A lock held by another program is waited for
     // only briefly (see SetBusyTimeout), so a save never stalls a frame for long.
     bool Save();
+    // Save() for the moments no frame is waiting on (the game going to the background or quitting):
+    // a lock held by another program is waited for up to `wait`, so the last changes are not lost to
+    // a lock that is released a moment later.
+    bool SaveWaiting(std::chrono::milliseconds wait);
     // Retries a failed save once its retry time has come (soon after a lock, backing off up to a few
     // seconds for a file that cannot be written). The engine calls it once per frame; it does nothing
     // when no save has failed.
@@ -85,7 +89,7 @@ private:
     const StoreValue* Find(const std::string& key) const;
     void Put(const std::string& key, StoreValue value);
     // Opens the file for writing again after it could not be written; the next commit then writes
-    // every value, so the file ends up holding exactly what memory holds.
+    // every value again, so the file ends up holding what memory holds.
     bool Reconnect(std::string& error, bool& locked);
     // Notes a failed save: the first of a run is logged, and the next retry is scheduled.
     bool SaveFailed(const std::string& error, bool locked);

@@ -81,7 +81,7 @@ private:
     static Opened ReadWithoutWriting(const std::string& path);
     static Opened Setup(sqlite3* db, const std::string& name, Mode mode);
     bool PrepareStatements(std::string& error);
-    // Reads every row; `skipped` counts rows with no key or an unknown type.
+    // Reads every row; `skipped` counts rows with no key, an unknown type or a value of another type.
     bool Load(StoreValues& values, int& skipped, std::string& error) const;
     // Steps the statement once; SQLITE_OK when it ran, else the extended result code.
     int Run(sqlite3_stmt* statement, std::string& error);

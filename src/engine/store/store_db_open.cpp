@@ -36,6 +36,9 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+constexpr const char* kSkippedRows =
+    "Store {}: skipped {} entries with no key, an unknown type or a value that is not of its type.";
+
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     if (!text) return {};
@@ -260,8 +263,7 @@ StoreDb::Opened StoreDb::Setup(sqlite3* raw, const std::string& name, Mode mode)
         // Nothing is prepared or created: the values are read and the connection closes.
         if (haveTable && !db->Load(out.values, skipped, error))
             return fail(error, sqlite3_extended_errcode(raw));
-        if (skipped > 0)
-            Log::Error("Store {}: skipped {} entries with no key or an unknown type.", name, skipped);
+        if (skipped > 0) Log::Error(kSkippedRows, name, skipped);
         return out;
     }
 
@@ -299,17 +301,31 @@ bool StoreDb::Load(StoreValues& values, int& skipped, std::string& error) const 
             continue;
         }
         std::string key = ColumnText(raw, 0);
+        const int stored = sqlite3_column_type(raw, 2);
         switch (sqlite3_column_int(raw, 1)) {
             case kTypeCodeInt:
+                // SQLite would read text or a blob as 0 without a word.
+                if (stored != SQLITE_INTEGER) {
+                    ++skipped;
+                    break;
+                }
                 values[std::move(key)] = static_cast<std::int64_t>(sqlite3_column_int64(raw, 2));
                 break;
             case kTypeCodeFloat:
+                if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER && stored != SQLITE_NULL) {
+                    ++skipped;
+                    break;
+                }
                 // SQLite stores a NaN as NULL.
-                values[std::move(key)] = sqlite3_column_type(raw, 2) == SQLITE_NULL
+                values[std::move(key)] = stored == SQLITE_NULL
                                              ? std::numeric_limits<float>::quiet_NaN()
                                              : static_cast<float>(sqlite3_column_double(raw, 2));
                 break;
             case kTypeCodeString:
+                if (stored != SQLITE_TEXT) {
+                    ++skipped;
+                    break;
+                }
                 values[std::move(key)] = ColumnText(raw, 2);
                 break;
             default:

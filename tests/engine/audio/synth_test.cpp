@@ -63,6 +63,20 @@ TEST(Synthesize, EnvelopeStartsAndEndsSilentAndPeaksAtVolume) {
     EXPECT_NEAR(Peak(s, s.size() / 2 - 1000, s.size() / 2 + 1000), 0.5 * 0.6 * 32767, 0.6 * 32767 * 0.02);
 }
 
+TEST(Synthesize, NarrowSquareCarriesNoDcOffset) {
+    // A 25 % pulse used to sit half its height below zero: a thump under every note and a bass that
+    // pushed mixes towards clipping.
+    for (float duty : {0.125f, 0.25f, 0.5f, 0.75f}) {
+        SoundRecipe r{.wave = Waveform::Square, .startHz = 441, .endHz = 441, .duration = 1.0f, .duty = duty};
+        auto s = Synthesize(r, kDefaultSampleRate);
+        double sum = 0;
+        for (int16_t v : s) sum += v;
+        EXPECT_LT(std::fabs(sum / static_cast<double>(s.size())), 0.01 * Peak(s)) << "duty " << duty;
+        EXPECT_LE(Peak(s), static_cast<int>(0.5 * 32767) + 1) << "duty " << duty;
+        EXPECT_GT(Peak(s), static_cast<int>(0.45 * 32767)) << "duty " << duty;
+    }
+}
+
 TEST(Synthesize, OverlongEnvelopeShrinksToFitAndStillEndsSilent) {
     SoundRecipe r{.startHz = 800, .endHz = 800, .duration = 0.05f, .envelope = {0.2f, 0.2f, 0.5f, 0.4f}};
     auto s = Synthesize(r, kDefaultSampleRate);

@@ -51,6 +51,25 @@ TEST_F(StoreLifecycle, ASaveThatMeetsALockIsRetriedByTheFrameLoop) {
     EXPECT_EQ(engine().store().GetInt("Gems"), 12);
 }
 
+// Quitting is the last chance to save: a lock released a moment later is waited for.
+TEST_F(StoreLifecycle, QuittingWaitsBrieflyForALockSoTheLastChangesLand) {
+    const std::string file = (std::filesystem::path(DataDir()) / "prefs.db").string();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread releaser([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    engine().store().SetInt("Gems", 12);
+    engine().Quit();
+    releaser.join();
+    sqlite3_close(other);
+    EXPECT_FALSE(engine().store().HasUnsavedChanges());
+    Restart();
+    EXPECT_EQ(engine().store().GetInt("Gems"), 12);
+}
+
 class PauseProbe : public Component {
 public:
     std::vector<std::string> seen;

@@ -218,5 +218,37 @@ TEST(StoreRecovery, RowsOfUnknownTypeAreSkippedWithAnError) {
     EXPECT_TRUE(AsideFiles(folder.Path(), "prefs.db").empty());
 }
 
+// SQLite reads text or a blob as the integer 0 without a word: such a row is skipped and logged, not
+// taken as a stored 0, and it stays in the file when the store saves.
+TEST(StoreRecovery, RowsWhoseValueIsNotOfTheirTypeAreSkippedWithAnError) {
+    StoreFolder folder;
+    const std::string file = folder.File("prefs.db");
+    {
+        RawDb db(file);
+        ASSERT_EQ(db.Exec("CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+                          "WITHOUT ROWID; INSERT INTO kv VALUES ('gems', 1, 'forty'), ('lives', 1, x'05'),"
+                          "('volume', 2, 'loud'), ('name', 3, 7), ('level', 1, 12), ('music', 2, 1),"
+                          "('title', 3, 'Pomelo')"),
+                  0);
+    }
+    {
+        LogCapture log;
+        auto store = Store::Open(file);
+        EXPECT_TRUE(log.Contains("skipped 4 entries")) << (log.Lines().empty() ? "" : log.Lines().front());
+        EXPECT_FALSE(store->HasKey("gems"));
+        EXPECT_FALSE(store->HasKey("lives"));
+        EXPECT_FALSE(store->HasKey("volume"));
+        EXPECT_FALSE(store->HasKey("name"));
+        EXPECT_EQ(store->GetInt("level"), 12);
+        EXPECT_EQ(store->GetFloat("music"), 1.0f);
+        EXPECT_EQ(store->GetString("title"), "Pomelo");
+        store->SetInt("level", 13);
+        EXPECT_TRUE(store->Save());
+    }
+    RawDb db(file);
+    EXPECT_EQ(db.Text("SELECT value FROM kv WHERE key = 'gems'"), "forty");
+    EXPECT_EQ(db.Text("SELECT value FROM kv WHERE key = 'level'"), "13");
+}
+
 }  // namespace
 }  // namespace eng

@@ -138,6 +138,40 @@ TEST(StoreUnwritableOpen, APendingLogThatCannotBeReadKeepsTheSessionInMemory) {
     EXPECT_EQ(other.Text("SELECT value FROM kv WHERE key = 'Gems'"), "41");
 }
 
+// The save that lands after the fault writes every value again, yet keeps the rows this store could not
+// read and still applies the deletions made meanwhile.
+TEST(StoreUnwritableOpen, TheLateSaveKeepsUnreadRowsAndAppliesDeletions) {
+    StoreFolder folder;
+    const std::string file = folder.File("prefs.db");
+    {
+        auto store = Store::Open(file);
+        store->SetInt("a", 1);
+        store->SetInt("b", 2);
+        ASSERT_TRUE(store->Save());
+    }
+    {
+        test::RawDb db(file);
+        ASSERT_EQ(db.Exec("INSERT INTO kv VALUES ('odd', 9, x'00')"), 0);
+    }
+    FaultVfs vfs;
+    vfs.Play(StoreFault::DiskFull);
+    LogCapture log;
+    auto store = Store::Open(file);
+    store->DeleteKey("a");
+    store->SetInt("c", 3);
+    EXPECT_FALSE(store->Save());
+    vfs.Play(StoreFault::None);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+
+    auto reopened = Store::Open(file);
+    EXPECT_FALSE(reopened->HasKey("a"));
+    EXPECT_EQ(reopened->GetInt("b"), 2);
+    EXPECT_EQ(reopened->GetInt("c"), 3);
+    test::RawDb db(file);
+    EXPECT_EQ(db.Text("SELECT count(*) FROM kv WHERE key = 'odd'"), "1");
+}
+
 // The same through real file permissions, where they apply (root may write any file).
 TEST(StoreUnwritableOpen, AFileWithoutWritePermissionIsReadAndKept) {
     if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions; the shim cases cover this";

@@ -39,6 +39,7 @@ protected:
         ASSERT_TRUE(engine_->LoadScene("game"));
         for (int i = 0; i < 600 && GameEvent::Status() != GameState::Playing; ++i) Frames(1);
         ASSERT_EQ(GameEvent::Status(), GameState::Playing);
+        CloseTip();
         Frames(30);
         aim_ = engine_->FindComponent<DrawLineOptimal>();
         ASSERT_NE(aim_, nullptr);

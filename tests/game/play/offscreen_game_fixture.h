@@ -20,6 +20,8 @@
 #include "play/game_event.h"
 #include "play/mainscript.h"
 #include "progress/init_script.h"
+#include "progress/menus/animation_manager.h"
+#include "progress/menus/menu_manager.h"
 #include "scenes/game_app.h"
 
 class OffscreenGameTest : public ::testing::Test {
@@ -49,6 +51,15 @@ protected:
         ASSERT_TRUE(engine_->LoadScene("game"));
         for (int i = 0; i < maxFrames && GameEvent::Status() != GameState::Playing; ++i) Frames(1);
         ASSERT_EQ(GameEvent::Status(), GameState::Playing);
+        CloseTip();
+    }
+    // Presses "Got it!" on the level's tutorial tip when it is showing and lets it shrink away.
+    void CloseTip() {
+        MenuManager* menus = MenuManager::Instance.Get();
+        eng::Object* tip = menus ? menus->MenuTutorial.Get() : nullptr;
+        if (!tip || !tip->ActiveInHierarchy()) return;
+        tip->Get<AnimationManager>()->PlayTutorial();
+        Frames(40);
     }
     void TearDown() override {
         engine_.reset();

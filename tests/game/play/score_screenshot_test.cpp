@@ -43,6 +43,7 @@ protected:
         ASSERT_TRUE(engine_->LoadScene("score_shot"));
         for (int i = 0; i < 900 && GameEvent::Status() != GameState::Playing; ++i) Frames(1);
         ASSERT_EQ(GameEvent::Status(), GameState::Playing);
+        CloseTip();
         Frames(30);
     }
     // Whether a pixel within `reach` pixels of the world point `at` is close to `c`.

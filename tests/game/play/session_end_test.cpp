@@ -18,9 +18,8 @@ TEST_F(SessionTest, RunningOutOfMovesGoesThroughOutOfMovesToPreFailed) {
     EXPECT_EQ(Status(), GameState::PreFailed);
     EXPECT_FALSE(CanvasChild("OutOfMoves")->ActiveSelf());
     EXPECT_EQ(told, (std::vector<GameState>{GameState::OutOfMoves, GameState::PreFailed}));
-    ASSERT_NE(Panel(), nullptr);
-    EXPECT_TRUE(Panel()->Showing());
-    EXPECT_FALSE(Panel()->ShowsWin());
+    EXPECT_TRUE(MenuShown("PreFailedBanner")) << "the continue offer opens";
+    EXPECT_FALSE(MenuShown("MenuComplete"));
 }
 
 TEST_F(SessionTest, OutOfMovesWaitsForTheLastShotAndTheGuard) {

@@ -13,10 +13,10 @@
 #include "engine/ui/ui_system.h"
 #include "game/board/board_fixture.h"
 #include "play/boost_variables.h"
-#include "play/result_panel.h"
 #include "play/session_hooks.h"
 #include "play/session_keys.h"
 #include "progress/init_script.h"
+#include "progress/menus/menu_manager.h"
 #include "scenes/game_parts.h"
 #include "sound/sound_base.h"
 
@@ -62,7 +62,12 @@ protected:
 
     static GameState Status() { return GameEvent::Status(); }
     GameEvent& holder() { return *GameEvent::Instance.Get(); }
-    ResultPanel* Panel() { return engine().FindComponent<ResultPanel>(); }
+    // The scene's menu holder, and whether its menu `name` is showing.
+    MenuManager* Menus() { return MenuManager::Instance.Get(); }
+    bool MenuShown(const char* name) {
+        eng::Object* menu = Menus() ? Menus()->MenuByName(name) : nullptr;
+        return menu && menu->ActiveInHierarchy();
+    }
     eng::Object* CanvasChild(const char* name) {
         eng::Object* canvas = engine().Find("Canvas");
         return canvas ? canvas->Find(name) : nullptr;

@@ -1,4 +1,4 @@
-// The screens of the session: the pre-play banner and the plain result panel.
+// The pre-play banner of the session.
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -52,29 +52,6 @@ TEST_F(SessionTest, TheBannerShowsTheLevelAndItsGoal) {
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->levelLabel->text, "Level 106");
     EXPECT_EQ(banner->goalLabel->text, PrePlayBanner::GoalText(LevelData::GetTotalTargetCount()));
-}
-
-TEST_F(SessionTest, TheResultPanelsButtonPlaysTheLevelAgain) {
-    LoadAndPlay(fixture_level::kPets);
-    mainscript::Score(700);
-    LevelData::LimitAmount(0);
-    ASSERT_TRUE(RunUntil([] { return GameEvent::Status() == GameState::PreFailed; }, 3.0));
-    ResultPanel* panel = Panel();
-    ASSERT_TRUE(panel && panel->Showing());
-    EXPECT_EQ(panel->title->text, ResultPanel::kLoseTitle);
-    EXPECT_EQ(panel->scoreLabel->text, "Score 700");
-    Advance(0.5);  // the panel has popped in
-    const GameEvent* before = GameEvent::Instance.Get();
-
-    Tap(ScreenCentre(&panel->playAgain->object()));
-    Frames(1);
-    ASSERT_TRUE(GameEvent::Instance);
-    EXPECT_NE(GameEvent::Instance.Get(), before) << "the scene was loaded again";
-    EXPECT_EQ(mainscript::Score(), 0);
-    EXPECT_EQ(session().currentLevel, fixture_level::kPets);
-    EXPECT_FALSE(Panel()->Showing());
-    EXPECT_TRUE(RunUntil([] { return GameEvent::Status() == GameState::Playing; }, 8.0));
-    EXPECT_GT(LevelData::LimitAmount(), 0) << "the level's moves are back";
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(SessionTest, MapAfterAWinOfTheLastLevelShowsCongratulationsOnce) {
     };
     LoadAndPlay(fixture_level::kPets);
     // The probe stands in for the menus of the map.
-    Panel()->object().SetActive(false);
+    Menus()->object().SetActive(false);
     Probe* probe = engine().CreateObject("Probe")->Add<Probe>();
     session_hooks::mapLevelCount = [] { return fixture_level::kPets; };
     int mapStates = 0;

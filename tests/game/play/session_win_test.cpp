@@ -31,9 +31,8 @@ TEST_F(SessionTest, AWinPushesOutOneBubblePerRemainingMove) {
     EXPECT_NE(std::find(told.begin(), told.end(), GameState::WinBanner), told.end());
     EXPECT_EQ(engine().store().GetInt("Won"), 1);
     EXPECT_TRUE(engine().FindWithTag("Ball").empty()) << "nothing is left on the board";
-    ASSERT_NE(Panel(), nullptr);
-    EXPECT_TRUE(Panel()->Showing());
-    EXPECT_TRUE(Panel()->ShowsWin());
+    EXPECT_TRUE(MenuShown("MenuComplete")) << "the win screen opens";
+    EXPECT_FALSE(MenuShown("PreFailedBanner"));
 }
 
 TEST_F(SessionTest, AWinAddsOneLifeAndRunsOncePerSession) {

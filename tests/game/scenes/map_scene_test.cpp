@@ -13,6 +13,8 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/software_backend.h"
 #include "engine/store/store.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
@@ -23,6 +25,8 @@
 #include "progress/map/map_points_labels.h"
 #include "progress/map/map_progress_manager.h"
 #include "progress/map/map_sprite_loader.h"
+#include "progress/menus/animation_manager.h"
+#include "progress/menus/menu_manager.h"
 #include "scenes/game_app.h"
 #include "scenes/map_layout.h"
 #include "scenes/map_scene.h"
@@ -37,12 +41,12 @@ protected:
     void SetUp() override { InitScript::ResetState(); }
 
     // A game engine on this test's data folder (kept across Restart, like a player's device).
-    eng::Engine& Start() {
+    eng::Engine& Start(pomelia::RenderTarget target = pomelia::RenderTarget::None) {
         engine_.reset();
         pomelia::AppOptions o;
         o.manualClock = true;
         o.manualStart = eng::DateTime(2026, 6, 15, 12, 0, 0, 0, eng::DateTimeKind::Local);
-        o.target = pomelia::RenderTarget::None;
+        o.target = target;
         o.audio = false;
         o.seed = 7;
         o.dataDir = dir_.Path();
@@ -152,6 +156,33 @@ TEST_F(MapSceneTest, ALevelOpensOnTheStarOfTheOneBeforeItEvenAfterAGap) {
     EXPECT_EQ(LevelsMap::LastUnlockedLevel(), 5);
 }
 
+TEST_F(MapSceneTest, DrawsTheOpenPointWarmTheLockedOnesGreyAndTheRoadUnderThem) {
+    Start(pomelia::RenderTarget::Offscreen);
+    LevelsMap& map = OpenMap();
+    Frames(2);
+    auto* renderer = engine().Get<eng::Renderer>();
+    auto* sw = renderer->BackendAs<eng::SoftwareBackend>();
+    ASSERT_NE(sw, nullptr);
+    auto pixelAt = [&](eng::Vec2 world) {
+        const eng::Vec2 px = renderer->LastView().WorldToScreen(world);
+        return sw->ReadPixel(static_cast<int>(px.x), static_cast<int>(px.y));
+    };
+    // Just right of the number, on the disc.
+    const eng::Vec2 onDisc{0.28f, -0.15f};
+    const eng::Rgba open = pixelAt(map.GetLevel(1)->object().Position() + onDisc);
+    EXPECT_GT(open.r, 200);
+    EXPECT_LT(open.b, 120);
+    const eng::Rgba locked = pixelAt(map.GetLevel(2)->object().Position() + onDisc);
+    EXPECT_LT(std::abs(int(locked.r) - int(locked.g)), 40);
+    EXPECT_GT(locked.b, locked.r);
+    // Halfway between two points the sandy road shows.
+    const eng::Vec2 mid = map_layout::LevelPosition(2) * 0.5f + map_layout::LevelPosition(3) * 0.5f;
+    const eng::Rgba road = pixelAt({map_layout::PathX(mid.y), mid.y});
+    EXPECT_GT(road.r, 200);
+    EXPECT_GT(road.g, 170);
+    EXPECT_EQ(map.GetLevel(1)->Label()->Shown(), "1");
+}
+
 TEST_F(MapSceneTest, CameraCentresOnTheNewestLevelAndStopsAtBothEndsOfTheMap) {
     Start();
     StoreStars({1, 1, 1, 1});
@@ -252,6 +283,13 @@ TEST_F(MapSceneTest, TappingAnOpenLevelStoresItAndStartsIt) {
     EXPECT_EQ(engine().store().GetInt("OpenLevel"), 3);
     EXPECT_EQ(InitScript::openLevel, 3);
     Frames(2);
+    EXPECT_EQ(GameEvent::Status(), GameState::PlayMenu);
+    MenuManager* menus = MenuManager::Instance.Get();
+    ASSERT_TRUE(menus && menus->MenuPlay && menus->MenuPlay->ActiveInHierarchy())
+        << "the pre-play menu opens";
+    EXPECT_EQ(SceneName(), "map");
+    menus->MenuPlay->Get<AnimationManager>()->Play();
+    Frames(3);
     EXPECT_EQ(SceneName(), "game");
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -91,8 +92,10 @@ TEST_F(SoundBaseTest, PlayLimitSoundHoldsTheSameClipBackForOneHundredthOfASecond
     EXPECT_EQ(played.clips.size(), 4u) << "a later play sounds again";
 }
 
-TEST_F(SoundBaseTest, WakingWithAnAudioSystemMakesEveryClipOnce) {
+TEST_F(SoundBaseTest, WakingWithAnOpenAudioSystemMakesEveryClipOnce) {
     auto* audio = engine().AddSubsystem<eng::AudioSystem>();
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!audio->Open()) GTEST_SKIP() << "no dummy audio driver in this SDL";
     EXPECT_FALSE(Bank().ClipsReady()) << "the clips are made off the main thread";
     ASSERT_TRUE(RunUntilClipsReady(*this, Bank())) << "the workers never finished";
     for (const CatalogueClip& c : ClipCatalogue()) EXPECT_FALSE(audio->ClipSamples(c.name).empty()) << c.name;
@@ -105,5 +108,19 @@ TEST_F(SoundBaseTest, WakingWithAnAudioSystemMakesEveryClipOnce) {
     ASSERT_FALSE(SoundBase::Instance);
     EXPECT_TRUE(Bank().ClipsReady());
     EXPECT_EQ(audio->ClipSamples("win").data(), before);
+    EXPECT_TRUE(log().Lines(eng::LogLevel::Error).empty());
+    audio->Close();
+}
+
+TEST_F(SoundBaseTest, ASilentAudioSystemGetsNoClipsMade) {
+    // Headless runs and machines without a sound device would never hear them.
+    auto* audio = engine().AddSubsystem<eng::AudioSystem>();
+    ASSERT_TRUE(audio->IsSilent());
+    SoundBase& bank = Bank();
+    EXPECT_TRUE(bank.ClipsReady());
+    EXPECT_FALSE(audio->HasClip("win"));
+    PlayedSounds played(engine());
+    bank.PlaySound(bank.winSound);
+    EXPECT_EQ(played.clips, std::vector<std::string>{"win"}) << "still told, for tests and tools";
     EXPECT_TRUE(log().Lines(eng::LogLevel::Error).empty());
 }

@@ -135,6 +135,7 @@ TEST_F(SoundSettingsTest, MusicPlayerLoopsWhileEnabledAndOnlyStopsItsOwnTheme) {
     map->track = MusicPlayer::kMapTheme;
     EXPECT_TRUE(audio.IsMusicPlaying());
     EXPECT_TRUE(map->Playing());
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 1.0f) << "a store without \"Music\" yet must not mute the music";
     first->SetActive(false);  // the win sequence switches "Music" off
     EXPECT_FALSE(audio.IsMusicPlaying());
 
