@@ -20,6 +20,7 @@
 #include "play/lamp.h"
 #include "play/light_container_lamp.h"
 #include "progress/inventory_counters.h"
+#include "progress/menus/animation_manager.h"
 #include "progress/menus/boost_shop.h"
 #include "progress/menus/menu_manager.h"
 #include "progress/menus/purchased_menu.h"
@@ -241,6 +242,8 @@ void BuildPowerups(eng::Engine& engine, eng::Scene&) {
     if (!menus) menus = engine.CreateObject("MenuManager")->Add<MenuManager>();
     menus->MenuBoostShop = shop;
     menus->MenuPurchased = purchased;
+    // Both count as menus (listed while shown, closed by the back key); they move themselves.
+    for (eng::Object* popup : {shop, purchased}) popup->Add<AnimationManager>()->pops = false;
 }
 
 }  // namespace game_powerups

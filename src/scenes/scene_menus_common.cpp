@@ -160,7 +160,9 @@ eng::Object* BuildLoading(eng::Engine& engine) {
     eng::Object* bg = eng::CreateWidget(loading, "Background", eng::RectLayout::Stretch());
     bg->Add<eng::Image>("background_game", eng::Color{1, 1, 1, 0.9f})->raycastTarget = false;
     loading->Add<CanvasLoadingImageScaler>()->background = bg;
-    mw::Picture(loading, "Hero", "thrower", {0, -60}, {260, 260});
+    Background* hero = loading->Add<Background>();
+    hero->heroSprites = {"thrower", "cub_blue", "cub_red", "cub_yellow", "cub_green"};
+    hero->heroImage = mw::Picture(loading, "Hero", "thrower", {0, -60}, {260, 260})->Get<eng::Image>();
     mw::Label(loading, "Text", "Loading...", 56, {0, 140}, {400, 80}, eng::Color::White())
         ->Outline(mw::kRibbonOutline, 5);
     loading->SetActive(false);

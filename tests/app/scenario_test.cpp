@@ -94,6 +94,73 @@ TEST_F(Scenario, FromTheSplashANewPlayerWinsLevelOneAndTheMapThenOpensLevelTwo) 
     EXPECT_EQ(level2["prefs"]["OpenLevel"], 2);
 }
 
+// The menus along a whole session: level 1 is won and its win screen closed to the map; on the next start
+// level 2 is chosen on the map and played from its pre-play menu past its tip until the moves run out;
+// the continue offer is declined and the game-over menu closed, back to the map. One life is lost, once.
+TEST_F(Scenario, ADeclinedContinueCostsOneLifeAndTheMenusLeadBackToTheMap) {
+    const std::string data = Path("data");
+    const std::vector<std::string> start = {"run",           "--from-start", "--seed", "1",
+                                            "--data-dir",    data,           "--now",  "2026-06-15T12:00:00",
+                                            "--max-seconds", "400"};
+    auto run = [&](const std::string& script) {
+        std::vector<std::string> args = start;
+        args.insert(args.end(), {"--input", script});
+        return Sim(args);
+    };
+    ASSERT_EQ(Sim({"bot", "--level", "1", "--seed", "1", "--out", Path("level1.txt")}), 0);
+    {
+        std::ifstream bot(Path("level1.txt"));
+        std::ofstream script(Path("first.txt"));
+        script << bot.rdbuf() << "until WinMenu 60\nwait 1.5\ndump " << Path("won.json")
+               << "\nclick MenuComplete/CloseMenu\nuntil Map 10\ndump " << Path("map.json") << "\n";
+    }
+    ASSERT_EQ(run(Path("first.txt")), 0);
+    auto won = ReadDump(Path("won.json"));
+    auto map = ReadDump(Path("map.json"));
+    ASSERT_FALSE(won.is_discarded() || map.is_discarded());
+    EXPECT_EQ(won["menus"], nlohmann::json::array({"MenuComplete"}));
+    EXPECT_EQ(map["scene"], "map");
+    EXPECT_EQ(map["menus"], nlohmann::json::array());
+    EXPECT_EQ(map["map"]["marker"], 2);
+    EXPECT_EQ(map["map"]["points"][1]["locked"], false);
+    const int lives = map["prefs"]["Lifes"];
+
+    // Level 2 has 24 moves: one shot into the left wall each turn uses them up without freeing the pets.
+    {
+        std::ofstream script(Path("second.txt"));
+        script << "until Map 10\nclick Level2\nuntil PlayMenu 5\ndump " << Path("preplay.json")
+               << "\nclick MenuPlay/Play\nuntil Playing 20\ndump " << Path("tip.json")
+               << "\nclick MenuTutorial/PlayTutorial\n";
+        for (int shot = 0; shot < 24; ++shot) script << "until Playing 30\nwait 0.3\nshoot -4.0 1.0\n";
+        script << "until PreFailed 60\nwait 0.6\ndump " << Path("offer.json")
+               << "\nclick PreFailedBanner/CloseMenu\nuntil GameOver 5\nwait 0.6\ndump " << Path("over.json")
+               << "\nclick MenuGameOver/CloseMenu\nuntil Map 10\ndump " << Path("back.json") << "\n";
+    }
+    ASSERT_EQ(run(Path("second.txt")), 0);
+    auto preplay = ReadDump(Path("preplay.json"));
+    auto tip = ReadDump(Path("tip.json"));
+    auto offer = ReadDump(Path("offer.json"));
+    auto over = ReadDump(Path("over.json"));
+    auto back = ReadDump(Path("back.json"));
+    ASSERT_FALSE(preplay.is_discarded() || tip.is_discarded() || offer.is_discarded() ||
+                 over.is_discarded() || back.is_discarded());
+    EXPECT_EQ(preplay["menus"], nlohmann::json::array({"MenuPlay"}));
+    EXPECT_EQ(preplay["prefs"]["OpenLevel"], 2);
+    EXPECT_EQ(tip["scene"], "game");
+    EXPECT_EQ(tip["menus"], nlohmann::json::array({"MenuTutorial"})) << "level 2 opens with its tip";
+    EXPECT_EQ(offer["menus"], nlohmann::json::array({"PreFailedBanner"}));
+    EXPECT_EQ(offer["moves"], 0);
+    EXPECT_EQ(offer["prefs"]["Lifes"], lives) << "running out of moves costs nothing yet";
+    EXPECT_EQ(over["menus"], nlohmann::json::array({"MenuGameOver"}));
+    EXPECT_EQ(over["prefs"]["Lifes"], lives - 1) << "declining costs one life";
+    EXPECT_EQ(back["scene"], "map");
+    EXPECT_EQ(back["prefs"]["Lifes"], lives - 1) << "closing the game-over menu costs no second life";
+    EXPECT_EQ(back["prefs"]["OpenLevel"], 2);
+    EXPECT_EQ(back["prefs"].value("Level.002.StarsCount", 0), 0);
+    EXPECT_GE(back["prefs"]["Level.001.StarsCount"].get<int>(), 1);
+    EXPECT_EQ(back["map"]["marker"], 2);
+}
+
 TEST_F(Scenario, Level2IsWonByItsScriptAndTheStarsAreStored) {
     ASSERT_EQ(Sim({"run", "--level", "2", "--seed", "1", "--data-dir", Path("data"), "--input",
                    std::string(POMELIA_SCENARIOS) + "/level2_win.txt", "--now", "2026-06-15T12:00:00",

@@ -64,6 +64,7 @@ void AnimationManager::OnEnable() {
         SetActive(object().Find(kVideoButton), RewardedVideoReady());
     if (!isMenu) return;
     if (MenuManager* menus = MenuManager::Instance.Get()) menus->MenuShown(*this);
+    if (!pops) return;
     eng::Engine& e = engine();
     eng::Object& target = PopTarget();
     e.tweens().KillAll(&target);
@@ -75,9 +76,11 @@ void AnimationManager::OnEnable() {
 
 void AnimationManager::OnDisable() {
     CancelInvoke();
+    const bool shrunk = closing_;
     closing_ = false;
     if (MenuManager* menus = MenuManager::Instance.Get()) menus->MenuHidden(*this);
-    if (isMenu) {
+    // A menu hidden part-way through its motion, or after shrinking away, is whole when shown again.
+    if (isMenu && (pops || shrunk)) {
         engine().tweens().KillAll(&PopTarget());
         PopTarget().SetLocalScale(1.0f);
     }

@@ -35,8 +35,11 @@ public:
 
     // Play the opening swish when shown.
     bool PlayOnEnable = true;
-    // Pop in when shown and count as a menu (false for the in-play button bar "PlayMain").
+    // Count as a menu: listed while shown, closed by the back key (false for the button bars "PlayMain"
+    // and "MapMain").
     bool isMenu = true;
+    // Pop in with the opening swish when shown (false for popups that move themselves).
+    bool pops = true;
     // What pops in and shrinks away (the menu's panel); the menu object itself when unset.
     eng::Ref<eng::Object> popTarget;
     // Raised when the opening animation has ended.

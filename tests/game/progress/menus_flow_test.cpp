@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/progress/menus_fixture.h"
 #include "progress/init_script.h"
+#include "progress/menus/boost_shop.h"
 
 namespace {
 
@@ -225,6 +226,42 @@ TEST_F(MenusTest, NextLevelRaisesTheStoredLevelAndLoadsIt) {
     ASSERT_TRUE(Press("MenuComplete", "GoToNextLevel"));
     EXPECT_EQ(engine().store().GetInt("OpenLevel"), 4);
     EXPECT_TRUE(Reloaded(before));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenusTest, TheBoostPopupsAreMenusTooTheBackKeyClosesThemAndTheyOpenWholeAgain) {
+    LoadAndPlay(fixture_level::kPets);
+    eng::Object* shop = Menus()->MenuBoostShop.Get();
+    ASSERT_NE(shop, nullptr);
+    BoostShop* offer = shop->Get<BoostShop>();
+    offer->SetBoost(BoostType::AimBoost, [](int) {});
+    Advance(0.4);
+    EXPECT_EQ(Menus()->ShowingMenus(), std::vector<std::string>{"MenuBoostShop"});
+    input_->PushKeyDown(eng::Key::Escape);
+    Advance(0.6);
+    EXPECT_FALSE(shop->ActiveSelf());
+    EXPECT_FALSE(engine().QuitRequested());
+
+    offer->SetBoost(BoostType::AimBoost, [](int) {});
+    Advance(0.4);
+    EXPECT_TRUE(shop->ActiveSelf());
+    EXPECT_FLOAT_EQ(shop->LocalScale().x, 1.0f) << "shown whole after the back key shrank it";
+    offer->CloseMenu();
+    Advance(0.6);
+
+    eng::Object* purchased = Menus()->MenuPurchased.Get();
+    Menus()->ShowPurchased(BoostType::AimBoost);
+    Advance(0.4);
+    EXPECT_EQ(Menus()->ShowingMenus(), std::vector<std::string>{"MenuPurchased"});
+    input_->PushKeyDown(eng::Key::Escape);
+    Advance(0.6);
+    EXPECT_FALSE(purchased->ActiveSelf());
+    Menus()->ShowPurchased(BoostType::AimBoost);
+    Advance(0.4);
+    EXPECT_FLOAT_EQ(purchased->LocalScale().x, 1.0f) << "shown whole after the back key shrank it";
 }
 
 }  // namespace
