@@ -46,6 +46,21 @@ constexpr const char* kFixtureLevel =
     "5 5 5 1 1 1 1 3 3 3 3\n"
     "5 9 5 0 1 1 0 3 13 3 3\n";
 
+// The same board with a single move and pets far apart: no run frees them all.
+constexpr const char* kHopelessLevel =
+    "MODE 2\n"
+    "SIZE 11/16\n"
+    "LIMIT 0/1\n"
+    "COLOR LIMIT 3\n"
+    "STARS 300/900/1500\n"
+    "POWERUPS 0/0/0/0\n"
+    "1 3 5 1 3 5 1 3 5 1 3\n"
+    "3 5 1 3 5 1 3 5 1 3 5\n"
+    "5 1 3 5 1 3 5 1 3 5 1\n"
+    "1 3 5 1 3 5 1 3 5 1 3\n"
+    "9 5 1 3 5 13 3 5 1 3 11\n"
+    "5 1 3 5 1 3 5 1 3 5 1\n";
+
 class BotMeasure : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -118,6 +133,20 @@ TEST_F(BotMeasure, ALevelRangeWritesOneReportPerLevel) {
     EXPECT_EQ(j[1]["runs"].size(), 2u);
 }
 
+// The validation CI runs: a level the bot cannot win fails the measurement, one it wins passes.
+TEST_F(BotMeasure, AWinRateBelowTheMinimumIsExitCode5AndTheFiguresAreStillWritten) {
+    std::ofstream(Path("hopeless.txt")) << kHopelessLevel;
+    EXPECT_EQ(Sim({"bot", "--level-file", Path("hopeless.txt"), "--runs", "3", "--jobs", "3",
+                   "--min-win-rate", "0.6", "--json", Path("h.json")}),
+              5);
+    const nlohmann::json j = Read("h.json");
+    ASSERT_FALSE(j.is_discarded());
+    EXPECT_EQ(j["winRate"], 0.0);
+    EXPECT_EQ(Sim({"bot", "--level-file", Path("fixture.txt"), "--runs", "3", "--jobs", "3", "--min-win-rate",
+                   "0.6"}),
+              0);
+}
+
 TEST_F(BotMeasure, ALevelFileThatDoesNotLoadIsExitCode4) {
     std::ofstream(Path("broken.txt")) << "MODE 2\nSIZE 11/abc\nLIMIT 0/30\n";
     EXPECT_EQ(Sim({"bot", "--level-file", Path("broken.txt"), "--runs", "2", "--json", Path("x.json")}), 4);
@@ -142,6 +171,11 @@ TEST_F(BotMeasure, NumbersOutOfRangeAndClashingOptionsAreRefused) {
         {"bot", "--level-file", Path("missing.txt"), "--runs", "2"},
         {"bot", "--runs", "2"},
         {"bot", "--level", "2", "--json", json},
+        {"bot", "--level", "2", "--runs", "2", "--min-win-rate", "nan", "--json", json},
+        {"bot", "--level", "2", "--runs", "2", "--min-win-rate", "1.5", "--json", json},
+        {"bot", "--level", "2", "--runs", "2", "--min-win-rate", "-0.1", "--json", json},
+        {"bot", "--level", "2", "--min-win-rate", "0.5", "--out", Path("s.txt")},
+        {"bot", "--levels", "none", "--runs", "2", "--json", json},
     };
     for (const auto& args : cases) EXPECT_EQ(Sim(args), 2) << ::testing::PrintToString(args);
     EXPECT_FALSE(std::filesystem::exists(json));
