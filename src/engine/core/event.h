@@ -66,7 +66,7 @@ public:
         size_t n = entries_.size();
         for (size_t i = 0; i < n; ++i) {
             if (entries_[i].removed) continue;
-            if (entries_[i].life.has_value() && !(*entries_[i].life)->alive) {
+            if (entries_[i].life && !entries_[i].life->alive) {
                 entries_[i].removed = true;
                 continue;
             }
@@ -102,7 +102,7 @@ private:
         Fn fn;
         const void* target = nullptr;
         Key method{};
-        std::optional<std::shared_ptr<LifeToken>> life;
+        std::shared_ptr<LifeToken> life;  // set for targets that are Tracked; empty otherwise
         bool removed = false;
     };
     void Compact() {
