@@ -1,5 +1,8 @@
-// The cost of Store::Save(): one commit to a WAL database in /tmp after 1 and after 20 changed keys.
+// The cost of Store::Save(): one commit to a WAL database in /tmp after 1 and after 20 changed keys, and
+// how long a save stalls the frame while another program holds the write lock (it fails and is retried
+// on a later frame).
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -61,5 +64,36 @@ void BM_StoreSave(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * changed);
 }
 BENCHMARK(BM_StoreSave)->Arg(1)->Arg(20)->ArgName("keys");
+
+void BM_StoreSaveWhileLocked(benchmark::State& state) {
+    BenchFolder folder;
+    if (folder.Path().empty()) {
+        state.SkipWithError("cannot make a folder in /tmp");
+        return;
+    }
+    const std::string file = folder.Path() + "/prefs.db";
+    auto store = eng::Store::Open(file);
+    for (int i = 0; i < kResidentKeys; ++i) store->SetString("resident." + std::to_string(i), "value");
+    store->Save();
+    sqlite3* other = nullptr;
+    if (sqlite3_open(file.c_str(), &other) != SQLITE_OK ||
+        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        state.SkipWithError("cannot take the write lock");
+        sqlite3_close(other);
+        return;
+    }
+    int counter = 0;
+    for (auto _ : state) {
+        store->SetInt("Gems", ++counter);
+        if (store->Save()) {
+            state.SkipWithError("Save succeeded through another program's lock");
+            break;
+        }
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    if (!store->Save()) state.SkipWithError("the retried save failed after the lock was released");
+}
+BENCHMARK(BM_StoreSaveWhileLocked)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <vector>
 
 extern char** environ;
@@ -49,6 +50,8 @@ LocalHttpsServer::~LocalHttpsServer() {
 void LocalHttpsServer::Start() {
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() only ends a server that is already running: wait for that, or a quick stop hangs the join.
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 std::string LocalHttpsServer::Url(const std::string& path) const {

@@ -1,5 +1,6 @@
 #include "platform/net/https_client.h"
 
+#include <SDL.h>
 #include <curl/curl.h>
 
 #include <cmath>
@@ -115,7 +116,11 @@ void HttpsClient::Run() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
+            if (stopping_) {
+                // Picture decoding may have left SDL's per-thread error text on this thread.
+                SDL_TLSCleanup();
+                return;
+            }
             task = queue_.front();
             queue_.pop_front();
             ++running_;
