@@ -55,10 +55,18 @@ one_run() {
   pid=$!
   wid=$(timeout 20 xdotool search --sync --onlyvisible --name Pomelia 2>/dev/null | head -1)
   t1=$(now_ms)
-  sleep 4  # past the splash into the first screen
-  a=$(ticks "$pid"); sleep "$seconds"; b=$(ticks "$pid")
-  # Aiming: the finger held down on the board and moved about.
+  sleep 4  # past the splash into level 1 and its tip
   eval "$(xdotool getwindowgeometry --shell "$wid")"
+  # At rest: the tip tapped away, the pause menu open (the board stops), no input.
+  xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))" click 1
+  sleep 1
+  xdotool mousemove "$((X + WIDTH * 352 / 540))" "$((Y + HEIGHT * 604 / 960))" click 1
+  xdotool mousemove "$((X + WIDTH - 5))" "$((Y + 5))"
+  sleep 2
+  a=$(ticks "$pid"); sleep "$seconds"; b=$(ticks "$pid")
+  # Aiming: the pause menu closed by its button, then the finger held down on the board and moved about.
+  xdotool key Escape
+  sleep 1
   local cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT * 2 / 3))
   xdotool mousemove "$cx" "$cy" mousedown 1
   c=$(ticks "$pid")
