@@ -18,6 +18,7 @@
 #include "scenes/session_dump.h"
 #include "services/notifications/game_notification.h"
 #include "services/notifications/notification_main.h"
+#include "services/notifications/notification_test_component.h"
 #include "support/engine_fixture.h"
 
 namespace Tessary::Notifications {
@@ -147,6 +148,20 @@ TEST(NotificationMain, ScheduleDebugPutsFourRemindersAMinuteApart) {
               (std::vector<std::string>{"06/15/2026 09:01:00", "06/15/2026 09:02:00", "06/15/2026 09:03:00",
                                         "06/15/2026 09:04:00"}));
     EXPECT_TRUE(g.h.log().Contains("scheduled at: 06/15/2026 09:01:00", eng::LogLevel::Info));
+}
+
+TEST(NotificationTest, LeavingReplacesEverythingPendingWithTheTwoTestNotifications) {
+    Game g(Local(2026, 6, 15, 9, 0));
+    g.h.engine().CreateObject("NotificationTest")->Add<NotificationTest>();
+    // NotificationMain, made first, schedules its reminders first; the test component then clears them.
+    g.h.engine().Pause(true);
+    std::vector<std::string> titles;
+    for (const auto& n : g.Pending()) titles.push_back(n.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"tit5", "tit10"}));
+    EXPECT_EQ(DueLocal(g.Pending()),
+              (std::vector<std::string>{"06/15/2026 09:00:05", "06/15/2026 09:00:10"}));
+    g.h.engine().Pause(false);
+    EXPECT_TRUE(g.Pending().empty());
 }
 
 TEST(GameNotification, WithoutPlatformServicesNothingIsScheduled) {
