@@ -17,6 +17,7 @@
 #include "platform/config/platform_config.h"
 #include "platform/platform_services.h"
 #include "scenes/layers.h"
+#include "services/analytics/analytics_object.h"
 #include "sound/sound_base.h"
 #include "sound/sound_settings.h"
 
@@ -90,6 +91,8 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
         *engine, plat::LoadPlatformConfig(o.dataDir, o.configFile.empty() ? ToolConfigFile() : o.configFile),
         services);
     platform->Ads().Initialize(platform->Config().adsGameId, false);
+    // Analytics reports every scene load from the first one on, so it exists before any scene.
+    analytics::EnsureAnalytics(*engine);
     // The play-statistics clock lives for the whole run, across scene loads.
     eng::Object* timer = engine->CreateObject("Timer");
     timer->Add<Timer>();
