@@ -27,6 +27,9 @@ std::unique_ptr<eng::Engine> PlayingGame(pomelia::RenderTarget target) {
 void BM_GameFrameNoDrawing(benchmark::State& state) {
     auto engine = PlayingGame(pomelia::RenderTarget::None);
     for (auto _ : state) engine->Frame(1.0 / 60);
+    // What the bot and the headless tool get out of a second of processor time.
+    state.counters["game_s_per_cpu_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GameFrameNoDrawing);
 

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev libsqlite3-dev
   libcurl4-openssl-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libcpp-httplib-dev fonts-dejavu-core libsystemd-dev dbus-daemon openssl)
+  libcpp-httplib-dev fonts-dejavu-core libsystemd-dev dbus-daemon openssl
+  xvfb xauth xdotool x11-utils)
 
 missing=()
 for p in "${packages[@]}"; do

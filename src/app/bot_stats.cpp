@@ -66,9 +66,11 @@ std::string Figure(const std::optional<double>& v) {
 
 }  // namespace
 
-std::string BotReportJson(int level, unsigned long long seed, const std::vector<BotRunResult>& runs) {
+std::string BotReportJson(int level, const std::string& file, unsigned long long seed,
+                          const std::vector<BotRunResult>& runs) {
     nlohmann::json j;
     j["level"] = level;
+    if (!file.empty()) j["file"] = file;
     j["seed"] = seed;
     nlohmann::json list = nlohmann::json::array();
     for (const BotRunResult& r : runs)

@@ -8,6 +8,9 @@
 
 namespace pomelia {
 
+// The end of a run whose level did not load.
+inline constexpr const char* kBotLoadFailed = "LoadFailed";
+
 // What one bot run of a level did.
 struct BotRunResult {
     bool won = false;
@@ -44,7 +47,9 @@ BotSummary Summarise(const std::vector<BotRunResult>& runs);
 
 // {"level": N, "runs": [{"won": …, "moves": …, "score": …, "stars": …, "pets": …, "seconds": …}, …],
 //  "winRate": …, …} as text.
-std::string BotReportJson(int level, unsigned long long seed, const std::vector<BotRunResult>& runs);
+// `file` (the level file measured, empty for a packaged level) is written as "file" when set.
+std::string BotReportJson(int level, const std::string& file, unsigned long long seed,
+                          const std::vector<BotRunResult>& runs);
 
 // One line per run and the summary, for people.
 std::string BotReportText(int level, unsigned long long seed, const std::vector<BotRunResult>& runs);

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,12 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// After the last frame that changed the picture, frames keep coming at the frame rate this long (an
+// animation whose picture changes less often than every frame stays smooth) ...
+constexpr int kBusyFramesAfterChange = 30;
+// ... and then a still app wakes at least this often to poll what is not on a timer (per-frame hooks,
+// conditions). Input and anything on a timer wake it earlier.
+constexpr double kRestWakeSeconds = 0.1;
 constexpr const char* kNoWindow =
     "No window could be opened (is a display available?). pomelia-sim runs the game headless.";
 
@@ -82,6 +89,12 @@ void PumpEvents(eng::Engine& engine, SDL_Window* window, eng::Renderer& renderer
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                         engine.Pause(false);
+                        renderer.Invalidate();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        // The window system may have dropped the picture: show it again.
+                        renderer.Invalidate();
                         break;
                     default:
                         break;
@@ -161,16 +174,28 @@ int main(int argc, char** argv) {
 
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
+    int framesSinceChange = 0;
     while (!engine->QuitRequested()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         PumpEvents(*engine, window->Window(), *renderer, *input);
         double dt = static_cast<double>(frameStart - last) / static_cast<double>(freq);
         last = frameStart;
         engine->Frame(dt);
-        // Vsync normally paces the loop; the cap keeps it from spinning when vsync is off or missing.
+        framesSinceChange = renderer->LastFrameDrawn() ? 0 : framesSinceChange + 1;
         double spent =
             static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(freq);
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+        // A drawn frame: vsync normally paces the loop; the cap keeps it from spinning when vsync is off
+        // or missing. A frame that looked the same was not presented: the loop waits for input, for the
+        // next timed change or for the next poll, whichever comes first.
+        double wait = kFrameSeconds - spent;
+        if (framesSinceChange > kBusyFramesAfterChange)
+            wait = std::min(kRestWakeSeconds, engine->SecondsUntilTimedChange()) - spent;
+        if (wait <= 0) continue;
+        auto ms = static_cast<int>(wait * 1000.0);
+        if (renderer->LastFrameDrawn())
+            SDL_Delay(static_cast<Uint32>(ms));
+        else
+            SDL_WaitEventTimeout(nullptr, ms);
     }
     engine->Quit();
     return 0;

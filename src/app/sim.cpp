@@ -5,7 +5,9 @@
 //   SCRIPT]
 //                   [--until STATE] [--max-seconds T] [--dump-state FILE.json] [--screenshot FILE.png]
 //                   [--now YYYY-MM-DDTHH:MM:SS]
-//   pomelia-sim bot --level N [--seed S] --out SCRIPT
+//   pomelia-sim bot (--level N | --level-file PATH) [--seed S] --out SCRIPT
+//   pomelia-sim bot (--level N | --levels A-B | --level-file PATH) --runs K [--seed S] [--jobs J]
+//                   [--json FILE]
 //   pomelia-sim soak [--level N]... [--level-file PATH]... [--seconds T] [--seed S] [--out DIR]
 // Every command also takes --config FILE: a JSON file overriding the packaged platform configuration.
 // Exit codes: 0 done, 2 bad arguments, 1 the screenshot could not be written (run, bot and soak: see

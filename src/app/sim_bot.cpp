@@ -16,6 +16,7 @@
 #include "core/enum_names.h"
 #include "core/item_kind.h"
 #include "engine/base/log.h"
+#include "engine/base/resources.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
@@ -206,7 +207,8 @@ bool BotWouldSwap(eng::Engine& engine) {
     return other >= now + kSwapGain && other >= 2;
 }
 
-BotRunResult PlayBotLevel(int level, uint64_t seed, std::vector<std::string>& lines) {
+BotRunResult PlayBotLevel(int level, const std::string& levelFile, uint64_t seed,
+                          std::vector<std::string>& lines) {
     AppOptions options;
     options.manualClock = true;
     options.manualStart = eng::DateTime(2026, 6, 15, 12, 0, 0, 0, eng::DateTimeKind::Local);
@@ -214,6 +216,10 @@ BotRunResult PlayBotLevel(int level, uint64_t seed, std::vector<std::string>& li
     options.audio = false;
     options.seed = seed;
     constexpr int kMaxShots = 200;
+    if (!levelFile.empty()) {
+        eng::Resources::Mount("Levels/1", levelFile);
+        level = 1;
+    }
     auto engine = StartHeadlessLevel(options, level);
     auto* input = engine->Get<eng::Input>();
     auto toScreen = [&](eng::Vec2 w) {
@@ -221,12 +227,20 @@ BotRunResult PlayBotLevel(int level, uint64_t seed, std::vector<std::string>& li
         eng::Camera* cam = eng::Camera::Main(*engine);
         return cam ? cam->WorldToScreen(w, screen) : w;
     };
-    lines.push_back(fmt::format("# level {}, seed {}: written by pomelia-sim bot", level, seed));
+    lines.push_back(fmt::format("# level {}, seed {}: written by pomelia-sim bot",
+                                levelFile.empty() ? std::to_string(level) : levelFile, seed));
     auto finished = [] {
         GameState s = GameEvent::Status();
         return s == GameState::WinMenu || s == GameState::GameOver || s == GameState::PreFailed;
     };
     BotRunResult result;
+    if (!creatorBall::Instance || !creatorBall::Instance->built) {
+        result.end = kBotLoadFailed;
+        engine->Quit();
+        engine.reset();
+        if (!levelFile.empty()) eng::Resources::Unmount("Levels/1");
+        return result;
+    }
     const double start = engine->clock().Time();
     const int movesAtStart = LevelData::LimitAmount();
     // The loop mirrors what `run` does with the script it writes, frame for frame, so the replay is exact.
@@ -296,8 +310,7 @@ BotRunResult PlayBotLevel(int level, uint64_t seed, std::vector<std::string>& li
         ++shots;
         swappedThisShot = false;
         // The turn starts at the next physics step: give it a few frames before aiming again.
-        for (int n = 0; n < 10 && GameEvent::Status() == GameState::Playing; ++n, ++idle)
-            step();
+        for (int n = 0; n < 10 && GameEvent::Status() == GameState::Playing; ++n, ++idle) step();
     }
     // The win sequence ends in WinMenu of its own: let it finish so the score and stars are the final ones.
     while (!finished() && engine->clock().Time() < limit && GameEvent::Status() != GameState::Playing) {
@@ -317,6 +330,7 @@ BotRunResult PlayBotLevel(int level, uint64_t seed, std::vector<std::string>& li
     result.seconds = engine->clock().Time() - start;
     engine->Quit();
     engine.reset();
+    if (!levelFile.empty()) eng::Resources::Unmount("Levels/1");
     return result;
 }
 

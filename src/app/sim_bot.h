@@ -24,10 +24,12 @@ std::optional<eng::Vec2> BotAim(eng::Engine& engine);
 // larger group than the ready one, and more than one move is left.
 bool BotWouldSwap(eng::Engine& engine);
 
-// Plays packaged level `level` seeded with `seed` in this process through pointer input (the aim line,
-// the physics, the launcher's swap; no boosts), appending what it did to `lines` as a script that `run`
-// replays exactly. Uses the game's static state: one call per process.
-BotRunResult PlayBotLevel(int level, uint64_t seed, std::vector<std::string>& lines);
+// Plays packaged level `level` (or, when `levelFile` is set, that file as level 1) seeded with `seed` in this
+// process through pointer input (the aim line, the physics, the launcher's swap; no boosts), appending what
+// it did to `lines` as a script that `run` replays exactly. Uses the game's static state: one call per
+// process.
+BotRunResult PlayBotLevel(int level, const std::string& levelFile, uint64_t seed,
+                          std::vector<std::string>& lines);
 
 // Runs the "bot" command with its arguments (after the word "bot"); returns the exit code.
 int BotCommand(const std::vector<std::string>& args);

@@ -8,10 +8,13 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,12 +22,15 @@
 #include "app/bot_stats.h"
 #include "app/cli.h"
 #include "app/sim_bot.h"
+#include "engine/base/resources.h"
 
 namespace pomelia {
 namespace {
 
 constexpr int kMaxRuns = 10000;
 constexpr int kMaxJobs = 64;
+// The exit code of a measurement in which a level's win rate is below --min-win-rate.
+constexpr int kTooHard = 5;
 
 int Usage(const std::string& why) {
     std::fprintf(stderr, "pomelia-sim bot: %s\n", why.c_str());
@@ -60,6 +66,7 @@ struct Job {
     int level = 0;
     int run = 0;
     uint64_t seed = 0;
+    std::string file;
     pid_t pid = -1;
     int fd = -1;
 };
@@ -93,7 +100,7 @@ bool Start(Job& job) {
     if (pid == 0) {
         close(fds[0]);
         std::vector<std::string> lines;
-        const std::string report = Encode(PlayBotLevel(job.level, job.seed, lines));
+        const std::string report = Encode(PlayBotLevel(job.level, job.file, job.seed, lines));
         size_t done = 0;
         while (done < report.size()) {
             const ssize_t n = write(fds[1], report.data() + done, report.size() - done);
@@ -136,10 +143,12 @@ bool Finish(Job& job, BotRunResult& result, std::string& why) {
     return true;
 }
 
-int Measure(int first, int last, int runs, uint64_t seed, int jobs, const std::string& jsonPath) {
+int Measure(int first, int last, const std::string& file, int runs, uint64_t seed, int jobs,
+            const std::string& jsonPath, std::optional<double> minWinRate) {
     std::vector<Job> queue;
     for (int level = first; level <= last; ++level)
-        for (int run = 0; run < runs; ++run) queue.push_back({level, run, seed + static_cast<uint64_t>(run)});
+        for (int run = 0; run < runs; ++run)
+            queue.push_back({level, run, seed + static_cast<uint64_t>(run), file});
     std::map<int, std::vector<BotRunResult>> results;
     for (int level = first; level <= last; ++level) results[level].resize(static_cast<size_t>(runs));
     // Children are started in order and finished oldest first, so no pipe is left to fill.
@@ -175,41 +184,70 @@ int Measure(int first, int last, int runs, uint64_t seed, int jobs, const std::s
         return 1;
     }
     std::string json;
+    int unloaded = 0;
+    std::vector<std::string> belowRate;
     for (const auto& [level, list] : results) {
+        for (const BotRunResult& r : list)
+            if (r.end == kBotLoadFailed && !unloaded) unloaded = level;
+        const double rate = Summarise(list).winRate;
+        if (minWinRate && rate < *minWinRate)
+            belowRate.push_back(fmt::format("level {}{}: the bot won {:.0f} % of {} runs, below {:.0f} %",
+                                            level, file.empty() ? "" : " (" + file + ")", rate * 100,
+                                            list.size(), *minWinRate * 100));
         std::fputs(BotReportText(level, seed, list).c_str(), stdout);
         if (!json.empty()) json += ",\n";
-        json += BotReportJson(level, seed, list);
+        json += BotReportJson(level, file, seed, list);
     }
-    if (jsonPath.empty()) return 0;
-    std::ofstream out(jsonPath);
-    // One level is its object; a range of levels is an array of them.
-    out << (first == last ? json : "[\n" + json + "]\n");
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "pomelia-sim bot: cannot write \"%s\"\n", jsonPath.c_str());
-        return 1;
+    if (unloaded) {
+        const std::string which = file.empty() ? fmt::format("level {}", unloaded) : "\"" + file + "\"";
+        std::fprintf(stderr, "pomelia-sim bot: %s did not load\n", which.c_str());
+        return 4;
     }
-    return 0;
+    if (!jsonPath.empty()) {
+        std::ofstream out(jsonPath);
+        // One level is its object; a range of levels is an array of them.
+        out << (first == last ? json : "[\n" + json + "]\n");
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "pomelia-sim bot: cannot write \"%s\"\n", jsonPath.c_str());
+            return 1;
+        }
+    }
+    for (const std::string& line : belowRate) std::printf("TOO HARD %s\n", line.c_str());
+    return belowRate.empty() ? 0 : kTooHard;
 }
 
 }  // namespace
 
 int BotCommand(const std::vector<std::string>& args) {
-    int first = 0, last = 0, runs = 0, jobs = 1;
+    int first = 0, last = 0, runs = 0, jobs = 1, selectors = 0;
     uint64_t seed = 1;
-    std::string out, json;
+    std::string out, json, file;
+    std::optional<double> minWinRate;
     if (args.size() % 2 != 0) return Usage("every option takes a value");
     for (size_t i = 0; i < args.size(); i += 2) {
         const std::string& a = args[i];
         const std::string& v = args[i + 1];
+        selectors += a == "--level" || a == "--levels" || a == "--level-file";
         if (a == "--level") {
             if (!ParseLevelNumber(v, first))
                 return Usage(fmt::format("--level takes a level number from 1 to {}", kMaxLevelNumber));
             last = first;
+        } else if (a == "--levels" && v == "all") {
+            // Every packaged level, from 1 up to the first missing file.
+            first = 1;
+            last = 0;
+            while (last < kMaxLevelNumber && eng::Resources::Exists("Levels/" + std::to_string(last + 1)))
+                ++last;
+            if (last < 1) return Usage("no packaged level");
         } else if (a == "--levels") {
             if (!ParseLevelRange(v, first, last))
                 return Usage(fmt::format("--levels takes A-B, level numbers from 1 to {} with A <= B",
                                          kMaxLevelNumber));
+        } else if (a == "--level-file") {
+            if (!std::filesystem::is_regular_file(v)) return Usage("no level file \"" + v + "\"");
+            file = std::filesystem::absolute(v).string();
+            first = last = 1;
         } else if (a == "--seed") {
             if (!ParseSeed(v, seed))
                 return Usage("--seed takes a whole number from 1 to 18446744073709551615");
@@ -221,24 +259,35 @@ int BotCommand(const std::vector<std::string>& args) {
                 return Usage(fmt::format("--jobs takes 1 to {}", kMaxJobs));
         } else if (a == "--out") {
             out = v;
+        } else if (a == "--min-win-rate") {
+            double rate = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), rate);
+            if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(rate) ||
+                rate < 0 || rate > 1)
+                return Usage("--min-win-rate takes a share from 0 to 1");
+            minWinRate = rate;
         } else if (a == "--json") {
             json = v;
         } else {
             return Usage("unknown argument " + a);
         }
     }
-    if (first < 1) return Usage("--level or --levels is needed");
+    if (selectors != 1) return Usage("give one of --level, --levels and --level-file");
     if (runs > 0) {
         if (!out.empty()) return Usage("--out writes a single run: leave out --runs");
         // Run i plays with seed S + i: the seeds of all runs must be valid seeds.
         if (seed > UINT64_MAX - static_cast<uint64_t>(runs - 1))
             return Usage("--seed plus --runs passes 2^64 - 1");
-        return Measure(first, last, runs, seed, jobs, json);
+        return Measure(first, last, file, runs, seed, jobs, json, minWinRate);
     }
-    if (out.empty() || first != last || !json.empty() || jobs != 1)
+    if (out.empty() || first != last || !json.empty() || jobs != 1 || minWinRate)
         return Usage("without --runs the bot plays one level once and needs --out");
     std::vector<std::string> lines;
-    const BotRunResult r = PlayBotLevel(first, seed, lines);
+    const BotRunResult r = PlayBotLevel(first, file, seed, lines);
+    if (r.end == kBotLoadFailed) {
+        std::fprintf(stderr, "pomelia-sim bot: the level did not load\n");
+        return 4;
+    }
     std::ofstream f(out);
     for (const auto& l : lines) f << l << "\n";
     f.close();

@@ -27,6 +27,7 @@
 #include "engine/core/handle.h"
 
 namespace eng {
+class OverlapGrid;
 class BoxCollider;
 class CircleCollider;
 class SpriteRenderer;
@@ -34,7 +35,7 @@ class SpriteRenderer;
 
 class Square;
 
-class Ball : public eng::Component {
+class Ball final : public eng::Component {
 public:
     // A completion handed to the rules; may be empty.
     using Callback = std::function<void()>;
@@ -108,6 +109,8 @@ public:
     void SetupCollider();
     // Re-links this bubble to the bubbles whose boxes overlap a 0.5 circle around its centre.
     void connectNearBalls();
+    // The same, answered from a snapshot of the board bubbles' boxes (ball_grid::Build).
+    void connectNearBalls(const eng::OverlapGrid& grid);
     // Makes the bubble fall out of the field (nothing if it already falls). A caged pet of a RescuePets
     // level also starts its flight to the goal icon.
     void StartFall();
@@ -128,8 +131,10 @@ public:
     // True when this bubble is a colour-boost bubble or `ball`'s kind has colour `color`.
     bool ColorComparision(const Ball* ball, ItemColor color) const;
     // The flood fill from this bubble: appends every adjacent Simple or Cub bubble of this bubble's colour
-    // that `list` lacks and fills on from it. `counter` is the depth reached so far.
-    void checkNextNearestColor(std::vector<eng::Ref<Ball>>& list, BallList& members, int counter);
+    // that `list` lacks and fills on from it. `counter` is the depth reached so far. `grid` is the snapshot
+    // of the board bubbles' boxes the fill looks around in.
+    void checkNextNearestColor(std::vector<eng::Ref<Ball>>& list, BallList& members, int counter,
+                               const eng::OverlapGrid& grid);
 
     // ---- bursting (ball_destroy.cpp) ----
     // Bursts this bubble by its item type (see ball_destroy.cpp). `callback` runs exactly once unless

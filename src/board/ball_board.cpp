@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
+#include "engine/physics/overlap_grid.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -34,7 +35,7 @@ constexpr const char* kAppearTrigger = "appear";
 }  // namespace
 
 Ball* Ball::Of(const eng::Object* o) {
-    return o ? o->Get<Ball>() : nullptr;
+    return o ? o->GetFinal<Ball>() : nullptr;
 }
 
 ItemColor Ball::Color() const {
@@ -153,6 +154,23 @@ void Ball::connectNearBalls() {
         if (other && other != this) nearBalls.emplace_back(other);
     }
     countNEarBalls = static_cast<int>(nearBalls.size());
+}
+
+void Ball::connectNearBalls(const eng::OverlapGrid& grid) {
+    static std::vector<eng::Collider*> hits;
+    grid.OverlapCircle(Position(), kNeighbourRadius, hits);
+    Ball* found[kMaxNearBalls];
+    size_t count = 0;
+    for (eng::Collider* hit : hits) {
+        if (count >= kMaxNearBalls) break;
+        Ball* other = Of(&hit->object());
+        if (other && other != this) found[count++] = other;
+    }
+    // Most of the board is as it was at the last pass: its links are kept rather than made anew.
+    bool same = nearBalls.size() == count;
+    for (size_t i = 0; same && i < count; ++i) same = nearBalls[i].Get() == found[i];
+    if (!same) nearBalls.assign(found, found + count);
+    countNEarBalls = static_cast<int>(count);
 }
 
 void Ball::StartFall() {

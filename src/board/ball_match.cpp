@@ -1,11 +1,12 @@
 // Ball, matching role: the group of a landed bubble's colour and whether it bursts.
 
 #include "board/ball.h"
+#include "board/ball_grid.h"
 #include "board/board_layers.h"
 #include "board/cub.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/overlap_grid.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -45,20 +46,19 @@ std::vector<Ball*> Ball::FindBallsByColor(ItemColor color) {
     return found;
 }
 
-void Ball::checkNextNearestColor(std::vector<eng::Ref<Ball>>& list, BallList& members, int counter) {
-    eng::PhysicsWorld* world = engine().Get<eng::PhysicsWorld>();
-    if (!world) return;
-    const std::vector<eng::Ref<eng::Collider>> hits =
-        world->OverlapCircle(Position(), kFillRadius, board_layers::LayerMask(engine(), board_layers::kBall));
+void Ball::checkNextNearestColor(std::vector<eng::Ref<Ball>>& list, BallList& members, int counter,
+                                 const eng::OverlapGrid& grid) {
+    std::vector<eng::Collider*> hits;
+    grid.OverlapCircle(Position(), kFillRadius, hits);
     const ItemColor color = Color();
-    for (const eng::Ref<eng::Collider>& hit : hits) {
-        Ball* other = hit ? Of(&hit->object()) : nullptr;
+    for (eng::Collider* hit : hits) {
+        Ball* other = Of(&hit->object());
         if (!other || !Matches(other) || other->Color() != color) continue;
         if (eng::Vec2::Distance(Position(), other->Position()) > kFillRadius || members.Contains(other))
             continue;
         list.emplace_back(other);
         members.Add(other);
-        other->checkNextNearestColor(list, members, counter + 1);
+        other->checkNextNearestColor(list, members, counter + 1, grid);
     }
 }
 
@@ -68,7 +68,9 @@ void Ball::checkNearestColor(Callback callback) {
         return;
     }
     mainscript* session = mainscript::Instance.Get();
-    if (eng::PhysicsWorld* world = engine().Get<eng::PhysicsWorld>()) world->SyncTransforms();
+    // The board holds still during the fill: one snapshot of its boxes answers every step of it.
+    eng::OverlapGrid grid;
+    ball_grid::Build(engine(), grid);
 
     std::vector<eng::Ref<Ball>> group{eng::Ref<Ball>(this)};
     BallList members;
@@ -79,7 +81,7 @@ void Ball::checkNearestColor(Callback callback) {
         // A candidate reached by an earlier fill is listed again; the count of the group includes it.
         group.emplace_back(candidate);
         members.Add(candidate);
-        candidate->checkNextNearestColor(group, members, 1);
+        candidate->checkNextNearestColor(group, members, 1, grid);
     }
     if (session) session->countOfPreparedToDestroy = static_cast<int>(group.size());
 

@@ -20,6 +20,7 @@
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/physics/overlap_grid.h"
 
 namespace eng {
 class Object;
@@ -253,4 +254,6 @@ private:
     bool detachAgain_ = false;
     std::vector<eng::Ref<Ball>> turnShots_;
     std::vector<eng::RoutineHandle> turnWork_;
+    // The snapshot of the board bubbles' boxes the neighbour links are read from (kept for its buffers).
+    eng::OverlapGrid nearGrid_;
 };

@@ -1,6 +1,7 @@
 // mainscript: the board operations of a turn — re-linking, the burst sequence, falling, single bursts.
 
 #include "board/ball.h"
+#include "board/ball_grid.h"
 #include "board/board_layers.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
@@ -18,13 +19,14 @@ constexpr int kBurstComboClips = 4;
 }  // namespace
 
 void mainscript::connectNearBallsGlobal() {
-    if (eng::PhysicsWorld* world = engine().Get<eng::PhysicsWorld>()) world->SyncTransforms();
+    // One snapshot of the board bubbles' boxes answers every bubble's neighbour query.
+    ball_grid::Build(engine(), nearGrid_);
     const int ballLayer = engine().layers().NameToLayer(board_layers::kBall);
     fixedBalls.clear();
     for (eng::Object* o : engine().FindWithTag("Ball")) {
         if (o->Layer() != ballLayer) continue;
         if (Ball* ball = Ball::Of(o)) {
-            ball->connectNearBalls();
+            ball->connectNearBalls(nearGrid_);
             fixedBalls.emplace_back(ball);
         }
     }

@@ -463,6 +463,15 @@ void Engine::RunMainThreadQueue() {
 
 // ---------------------------------------------------------------- the frame
 
+double Engine::SecondsUntilTimedChange() const {
+    if (tweens_.Count() > 0) return 0;
+    double soonest = scheduler_->SecondsUntilTimedWake();
+    float scale = clock_.TimeScale();
+    for (const DelayedDestroy& d : delayedDestroy_)
+        if (d.target && scale > 0) soonest = std::min(soonest, std::max(0.0, (d.at - clock_.Time()) / scale));
+    return soonest;
+}
+
 void Engine::RunFixedSteps() {
     while (clock_.NextFixedStep()) {
         clock_.SetInFixedStep(true);

@@ -156,6 +156,10 @@ public:
     void PostToMainThread(std::function<void()> fn);
 
     RoutineScheduler& scheduler() { return *scheduler_; }
+    // Real seconds until the next change the engine has on a timer: a routine waiting on time, a
+    // delayed destruction, a tween running (0). A still app may sleep that long, input permitting.
+    // Per-frame hooks and conditions are not timed: callers cap the sleep so that they are polled.
+    double SecondsUntilTimedChange() const;
 
     // ---- used by objects and components ----
     void OnComponentAttached(Component* c);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -95,6 +97,23 @@ public:
     T* Get() const {
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+        return nullptr;
+    }
+    // The same for a final component class: it compares the exact type instead of walking each
+    // component's class hierarchy, which is what makes Get slow in hot loops.
+    template <typename T>
+    T* GetFinal() const {
+        static_assert(std::is_final_v<T>, "GetFinal needs a final class; use Get");
+        // The type's own record first (one pointer compare each); a copy of it from another library
+        // compares equal only by name.
+        for (const auto& c : components_) {
+            const Component& component = *c;
+            if (&typeid(component) == &typeid(T) && !c->destroyPending_) return static_cast<T*>(c.get());
+        }
+        for (const auto& c : components_) {
+            const Component& component = *c;
+            if (typeid(component) == typeid(T) && !c->destroyPending_) return static_cast<T*>(c.get());
+        }
         return nullptr;
     }
     template <typename T>

@@ -107,6 +107,22 @@ void RoutineScheduler::Register(const std::shared_ptr<RoutineState>& s, std::cor
     }
 }
 
+double RoutineScheduler::SecondsUntilTimedWake() const {
+    double soonest = kNoTimedWake;
+    for (const Wait& w : frameWaits_) {
+        if (!w.state->alive) continue;
+        double left = kNoTimedWake;
+        if (w.req.kind == WaitKind::GameSeconds) {
+            // Game time runs at the time scale; a stopped clock never brings the wait closer.
+            if (clock_.TimeScale() > 0) left = (w.wakeAt - clock_.Time()) / clock_.TimeScale();
+        } else if (w.req.kind == WaitKind::RealSeconds) {
+            left = w.wakeAt - clock_.RealTime();
+        }
+        soonest = std::min(soonest, std::max(0.0, left));
+    }
+    return soonest;
+}
+
 void RoutineScheduler::Resume(Wait& w) {
     auto s = w.state;
     if (!s->alive || !s->root) return;

@@ -35,6 +35,11 @@ public:
     void ResumeEndOfFrameWaits();
 
     size_t RunningCount() const { return running_.size(); }
+    // Real seconds until the earliest routine waiting on game or real time is due (0 when one is due
+    // now; a large value when none waits on time). Waits on frames, steps and conditions are not timed
+    // and count for nothing here.
+    double SecondsUntilTimedWake() const;
+    static constexpr double kNoTimedWake = 1e9;
     // Advances the scheduler's notion of the current frame (called by the engine at frame start).
     void BeginFrame(uint64_t frame) { frame_ = frame; }
     void BeginPhysicsStep() { ++physicsStep_; }

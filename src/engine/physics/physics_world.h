@@ -94,6 +94,7 @@ public:
     void DetachRigidbody(Rigidbody& rb);
 
 private:
+    friend class OverlapGrid;
     void WriteBack();
     void DispatchContacts();
 

@@ -10,7 +10,12 @@
 namespace eng {
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
-    : backend_(std::move(backend)), art_(*backend_), text_(*backend_) {}
+    : backend_(std::move(backend)),
+      art_(*backend_),
+      text_(*backend_),
+      records_{FrameRecord(*backend_), FrameRecord(*backend_)},
+      recording_(&records_[0]),
+      shown_(&records_[1]) {}
 
 Renderer::~Renderer() = default;
 
@@ -51,9 +56,30 @@ void Renderer::Render(Engine& engine) {
     }
     lastView_ = view;
 
-    backend_->BeginFrame(letterboxColor);
     Collect(engine);
-    RenderContext ctx(*backend_, art_, text_, view, camera != nullptr);
+    lastDrawCount_ = static_cast<int>((camera ? world_.size() : 0) + screen_.size());
+    if (!skipUnchangedFrames || !backend_->DrawsPixels()) {
+        Draw(*backend_, view, camera);
+        lastFrameDrawn_ = true;
+    } else {
+        // Art and text are made through the recording (it hands uploads to the real backend), then the
+        // list is either shown or dropped.
+        Draw(*recording_, view, camera);
+        lastFrameDrawn_ = invalid_ || !recording_->SameAs(*shown_);
+        if (lastFrameDrawn_) {
+            recording_->Replay();
+            std::swap(recording_, shown_);
+        }
+        recording_->Clear();
+    }
+    invalid_ = false;
+    if (lastFrameDrawn_) ++framesDrawn_;
+    text_.EndFrame();
+}
+
+void Renderer::Draw(RenderBackend& backend, const View& view, Camera* camera) {
+    backend.BeginFrame(letterboxColor);
+    RenderContext ctx(backend, art_, text_, view, camera != nullptr);
     if (camera) {
         ctx.FillRect(view.viewport, camera->background.WithAlpha(1.0f));
         ctx.PushClip(view.viewport);
@@ -69,9 +95,7 @@ void Renderer::Render(Engine& engine) {
         it.drawable->Draw(ctx);
         ctx.RestoreTo(mark);
     }
-    lastDrawCount_ = static_cast<int>((camera ? world_.size() : 0) + screen_.size());
-    backend_->EndFrame();
-    text_.EndFrame();
+    backend.EndFrame();
 }
 
 }  // namespace eng

@@ -5,6 +5,11 @@
 // draw world-space drawables clipped to the viewport; then screen-space overlays; then show the frame.
 // Without a camera the world pass is skipped (overlays still use the 9:16 viewport of the screen).
 // Order: see drawable.h.
+//
+// On a backend that draws pixels the frame is first recorded as a draw list; when the list equals the
+// one last shown (same draws, textures, rectangles, colours, angles, vertices and target size) nothing
+// is drawn or presented: the picture on screen is already right. Invalidate forces the next frame out
+// (a window that was uncovered or lost its contents).
 
 #include <memory>
 #include <vector>
@@ -12,11 +17,13 @@
 #include "engine/core/subsystem.h"
 #include "engine/render/art_cache.h"
 #include "engine/render/backend.h"
+#include "engine/render/frame_record.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/view.h"
 
 namespace eng {
 
+class Camera;
 class Drawable;
 
 class Renderer : public Subsystem {
@@ -42,6 +49,15 @@ public:
     const View& LastView() const { return lastView_; }
     // Drawables drawn in the last frame.
     int LastDrawCount() const { return lastDrawCount_; }
+    // Whether the last frame reached the backend (false: it would have looked the same and was skipped).
+    bool LastFrameDrawn() const { return lastFrameDrawn_; }
+    // Frames drawn and presented so far.
+    uint64_t FramesDrawn() const { return framesDrawn_; }
+    // The next frame is drawn and presented even if it looks the same as the last.
+    void Invalidate() { invalid_ = true; }
+
+    // Skips frames that would look the same as the one shown (on by default; off draws every frame).
+    bool skipUnchangedFrames = true;
 
     Color letterboxColor = Color::Black();  // the bars around a letterboxed viewport
 
@@ -52,12 +68,19 @@ private:
         size_t index;  // position of the component on its object
     };
     void Collect(Engine& engine);
+    void Draw(RenderBackend& backend, const View& view, Camera* camera);
 
     std::unique_ptr<RenderBackend> backend_;
     ArtCache art_;
     TextCache text_;
     View lastView_;
     int lastDrawCount_ = 0;
+    bool lastFrameDrawn_ = false;
+    bool invalid_ = true;
+    uint64_t framesDrawn_ = 0;
+    FrameRecord records_[2];  // two draw lists, used in turns:
+    FrameRecord* recording_;  // this frame's draws
+    FrameRecord* shown_;      // those on screen
     std::vector<Item> world_, screen_;
 };
 

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Whole-process figures of the game's window under Xvfb (no GPU): the time until the window is mapped,
+# CPU (% of one core) at rest and while aiming, resident memory and thread count.
+#
+#   bench/window.sh [--runs N] [--seconds S] [--screen WxH] [--env NAME=VALUE]... [LABEL=]BINARY...
+#
+# Every binary is run N times (default 3), in turns, so that a noisy shared machine affects them alike;
+# the medians are printed side by side. `--env` sets a variable for the runs of the binary that follows
+# it (e.g. `--env LP_NUM_THREADS=1 lp1=build/release/src/app/pomelia`). Needs Xvfb, xauth, xdotool.
+set -euo pipefail
+
+runs=3
+seconds=10
+screen=1280x1024
+declare -a labels=() bins=() envs=()
+pending_env=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs="$2"; shift 2 ;;
+    --seconds) seconds="$2"; shift 2 ;;
+    --screen) screen="$2"; shift 2 ;;
+    --env) pending_env="$pending_env $2"; shift 2 ;;
+    *)
+      if [[ "$1" == *=* ]]; then labels+=("${1%%=*}"); bins+=("${1#*=}"); else labels+=("$(basename "$1")"); bins+=("$1"); fi
+      envs+=("$pending_env"); pending_env=""; shift ;;
+  esac
+done
+if [ ${#bins[@]} -eq 0 ]; then
+  here="$(cd "$(dirname "$0")/.." && pwd)"
+  labels=(pomelia); bins=("$here/build/release/src/app/pomelia"); envs=("")
+fi
+for tool in Xvfb xauth xdotool; do
+  command -v "$tool" >/dev/null || { echo "window.sh: $tool is missing (apt-get install xvfb xauth xdotool)"; exit 2; }
+done
+
+work="$(mktemp -d)"
+display=":$((90 + RANDOM % 400))"
+Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+cleanup() { kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+hz=$(getconf CLK_TCK)
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+now_ms() { date +%s%3N; }
+
+# One run: prints "mapped_ms rest_cpu aim_cpu rss_mb threads".
+one_run() {
+  local bin="$1" env="$2" data="$work/data.$RANDOM"
+  local t0 pid wid t1 a b c d
+  t0=$(now_ms)
+  env $env SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" >/dev/null 2>&1 &
+  pid=$!
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --name Pomelia 2>/dev/null | head -1)
+  t1=$(now_ms)
+  sleep 4  # past the splash into level 1 and its tip
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  # At rest: the tip tapped away, the pause menu open (the board stops), no input.
+  xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))" click 1
+  sleep 1
+  xdotool mousemove "$((X + WIDTH * 352 / 540))" "$((Y + HEIGHT * 604 / 960))" click 1
+  xdotool mousemove "$((X + WIDTH - 5))" "$((Y + 5))"
+  sleep 2
+  a=$(ticks "$pid"); sleep "$seconds"; b=$(ticks "$pid")
+  # Aiming: the pause menu closed by its button, then the finger held down on the board and moved about.
+  xdotool key Escape
+  sleep 1
+  local cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT * 2 / 3))
+  xdotool mousemove "$cx" "$cy" mousedown 1
+  c=$(ticks "$pid")
+  local end=$(( $(now_ms) + seconds * 1000 )) i=0
+  while [ "$(now_ms)" -lt "$end" ]; do
+    i=$(( (i + 7) % 200 ))
+    xdotool mousemove "$((cx - 100 + i))" "$((cy - 40 - i / 4))"
+    sleep 0.016
+  done
+  d=$(ticks "$pid")
+  local rss threads
+  rss=$(awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
+  threads=$(awk '/Threads/ {print $2}' "/proc/$pid/status")
+  xdotool mouseup 1
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  awk -v m=$((t1 - t0)) -v r=$((b - a)) -v s=$((d - c)) -v hz="$hz" -v sec="$seconds" -v rss="$rss" -v th="$threads" \
+    'BEGIN {printf "%d %.1f %.1f %s %s\n", m, 100 * r / hz / sec, 100 * s / hz / sec, rss, th}'
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+for r in $(seq "$runs"); do
+  for i in "${!bins[@]}"; do
+    one_run "${bins[$i]}" "${envs[$i]}" >>"$work/result.$i"
+  done
+done
+
+printf "%-14s %12s %12s %12s %10s %8s\n" "" "mapped ms" "rest %core" "aim %core" "RSS MB" "threads"
+for i in "${!bins[@]}"; do
+  f="$work/result.$i"
+  printf "%-14s %12s %12s %12s %10s %8s\n" "${labels[$i]}" \
+    "$(cut -d' ' -f1 "$f" | median)" "$(cut -d' ' -f2 "$f" | median)" "$(cut -d' ' -f3 "$f" | median)" \
+    "$(cut -d' ' -f4 "$f" | median)" "$(cut -d' ' -f5 "$f" | median)"
+done
+echo "(medians of $runs runs; ${seconds} s windows at rest and aiming; Xvfb ${screen})"

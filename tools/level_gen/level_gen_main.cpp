@@ -1,0 +1,249 @@
+// pomelia-level-gen: writes a level file from difficulty parameters and keeps it only when the bot's
+// figures land it where it is meant to be. For each layout (seed, seed + 1, …) it checks the file with
+// pomelia-level-check, measures it with `pomelia-sim bot --runs`, moves the move limit towards the wanted
+// win rate, then sets the star scores from the bot's winning scores (first star at their 30th percentile,
+// third at their 90th) and measures the final file once more.
+//
+//   pomelia-level-gen --out FILE [--colours N] [--rows N] [--pets N] [--shells N] [--unbreakables N]
+//                     [--powerups N] [--moves N] [--seed S] [--runs K] [--jobs J] [--win-rate LO-HI]
+//                     [--layouts N] [--sim PATH] [--check PATH] [--assets DIR]
+//
+// Exit codes: 0 a level was written, 1 no layout landed in the band, 2 bad arguments.
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "level_gen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Move-limit steps tried per layout before the next layout.
+constexpr int kCalibrations = 6;
+
+int Usage(const std::string& why) {
+    std::fprintf(stderr, "pomelia-level-gen: %s\n", why.c_str());
+    std::fprintf(
+        stderr,
+        "usage: pomelia-level-gen --out FILE [--colours N] [--rows N] [--pets N] [--shells N]\n"
+        "                         [--unbreakables N] [--powerups N] [--moves N] [--seed S] [--runs K]\n"
+        "                         [--jobs J] [--win-rate LO-HI] [--layouts N] [--sim PATH]\n"
+        "                         [--check PATH] [--assets DIR]\n");
+    return 2;
+}
+
+bool ParseInt(const std::string& text, int low, int high, int& out) {
+    int v = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || v < low || v > high)
+        return false;
+    out = v;
+    return true;
+}
+
+bool ParseRate(const std::string& text, double& out) {
+    double v = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v) ||
+        v < 0 || v > 1)
+        return false;
+    out = v;
+    return true;
+}
+
+// Runs `args` (no shell) with its output dropped; the exit code, or -1 when it did not exit.
+int Run(std::vector<std::string> args) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+struct Measure {
+    bool ok = false;
+    double winRate = 0;
+    std::vector<double> winningScores;
+};
+
+struct Tools {
+    std::string sim, check, assets;
+    int runs = 20, jobs = 1;
+};
+
+// The level checker on `level` alone: a folder of its own with the catalogue and the file as level 1.
+bool Checks(const Tools& tools, const fs::path& work, const std::string& level) {
+    const fs::path assets = work / "assets";
+    std::error_code ec;
+    fs::create_directories(assets / "Levels", ec);
+    fs::copy_file(fs::path(tools.assets) / "LevelEditorBase.json", assets / "LevelEditorBase.json",
+                  fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(level, assets / "Levels" / "1.txt", fs::copy_options::overwrite_existing, ec);
+    if (ec) return false;
+    return Run({tools.check, "--assets", assets.string(), "1"}) == 0;
+}
+
+Measure MeasureLevel(const Tools& tools, const fs::path& work, const std::string& level) {
+    Measure m;
+    const std::string json = (work / "measure.json").string();
+    if (Run({tools.sim, "bot", "--level-file", level, "--runs", std::to_string(tools.runs), "--seed", "1",
+             "--jobs", std::to_string(tools.jobs), "--json", json}) != 0)
+        return m;
+    std::ifstream in(json);
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.contains("runs") || !j["winRate"].is_number()) return m;
+    m.winRate = j["winRate"].get<double>();
+    for (const auto& r : j["runs"])
+        if (r.value("won", false) && r["score"].is_number())
+            m.winningScores.push_back(r["score"].get<double>());
+    m.ok = std::isfinite(m.winRate);
+    return m;
+}
+
+bool Write(const std::string& path, const std::string& text) {
+    std::ofstream out(path);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    levelgen::LevelParams p;
+    Tools tools;
+    tools.sim = POMELIA_SIM_PATH;
+    tools.check = POMELIA_CHECK_PATH;
+    tools.assets = POMELIA_ASSETS_DIR;
+    std::string out;
+    int seedInt = 1, layouts = 8;
+    double low = 0.6, high = 1.0;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) return Usage(a + " needs a value");
+        const std::string v = argv[i + 1];
+        bool good = true;
+        if (a == "--colours")
+            good = ParseInt(v, 2, 6, p.colours);
+        else if (a == "--rows")
+            good = ParseInt(v, 1, 60, p.rows);
+        else if (a == "--pets")
+            good = ParseInt(v, 1, 11, p.pets);
+        else if (a == "--shells")
+            good = ParseInt(v, 0, 220, p.shells);
+        else if (a == "--unbreakables")
+            good = ParseInt(v, 0, 220, p.unbreakables);
+        else if (a == "--powerups")
+            good = ParseInt(v, 0, 220, p.powerups);
+        else if (a == "--moves")
+            good = ParseInt(v, 1, 999, p.moves);
+        else if (a == "--seed")
+            good = ParseInt(v, 1, 1000000000, seedInt);
+        else if (a == "--runs")
+            good = ParseInt(v, 5, 1000, tools.runs);
+        else if (a == "--jobs")
+            good = ParseInt(v, 1, 64, tools.jobs);
+        else if (a == "--layouts")
+            good = ParseInt(v, 1, 1000, layouts);
+        else if (a == "--win-rate") {
+            const size_t dash = v.find('-');
+            good = dash != std::string::npos && ParseRate(v.substr(0, dash), low) &&
+                   ParseRate(v.substr(dash + 1), high) && low <= high;
+        } else if (a == "--out")
+            out = v;
+        else if (a == "--sim")
+            tools.sim = v;
+        else if (a == "--check")
+            tools.check = v;
+        else if (a == "--assets")
+            tools.assets = v;
+        else
+            return Usage("unknown argument " + a);
+        if (!good) return Usage("bad value for " + a + ": " + v);
+    }
+    if (out.empty()) return Usage("--out is needed");
+    if (auto why = levelgen::CheckParams(p)) return Usage(*why);
+
+    const fs::path work = fs::temp_directory_path() / fmt::format("pomelia-level-gen-{}", ::getpid());
+    std::error_code ec;
+    fs::create_directories(work, ec);
+    const std::string trial = (work / "trial.txt").string();
+    const int bound = levelgen::FirstStarBound(levelgen::BubbleCount(p));
+    // While measuring, the first star is as low as it can be, so the goal is the pets alone.
+    const levelgen::Stars provisional{10, 20, 30};
+    int result = 1;
+    for (int layout = 0; layout < layouts && result != 0; ++layout) {
+        const uint64_t seed = static_cast<uint64_t>(seedInt) + static_cast<uint64_t>(layout);
+        levelgen::LevelParams q = p;
+        for (int step = 0; step < kCalibrations; ++step) {
+            if (!Write(trial, levelgen::LevelText(q, seed, provisional)) || !Checks(tools, work, trial)) {
+                std::printf("layout %llu: the level checker refused it\n",
+                            static_cast<unsigned long long>(seed));
+                break;
+            }
+            const Measure m = MeasureLevel(tools, work, trial);
+            if (!m.ok) {
+                std::printf("layout %llu: the bot could not measure it\n",
+                            static_cast<unsigned long long>(seed));
+                break;
+            }
+            std::printf("layout %llu, %d moves: win rate %.2f\n", static_cast<unsigned long long>(seed),
+                        q.moves, m.winRate);
+            std::fflush(stdout);
+            // Too hard: more moves; too easy: fewer. Each step moves by a fifth of the limit.
+            const int delta = std::max(1, q.moves / 5);
+            if (m.winRate < low) {
+                if (q.moves >= 999) break;
+                q.moves = std::min(999, q.moves + delta);
+                continue;
+            }
+            if (m.winRate > high) {
+                if (q.moves <= 1) break;
+                q.moves = std::max(1, q.moves - delta);
+                continue;
+            }
+            const auto stars = levelgen::StarsFromWinningScores(m.winningScores, bound);
+            if (!stars) break;
+            const std::string text = levelgen::LevelText(q, seed, *stars);
+            if (!Write(trial, text) || !Checks(tools, work, trial)) break;
+            // The real first star can hold a win back: the final file must still be won often enough.
+            const Measure final = MeasureLevel(tools, work, trial);
+            std::printf("layout %llu, %d moves, stars %d/%d/%d: win rate %.2f\n",
+                        static_cast<unsigned long long>(seed), q.moves, stars->one, stars->two, stars->three,
+                        final.winRate);
+            if (!final.ok || final.winRate < low) break;
+            if (!Write(out, text)) {
+                std::fprintf(stderr, "pomelia-level-gen: cannot write \"%s\"\n", out.c_str());
+                result = 1;
+                layout = layouts;
+                break;
+            }
+            std::printf("wrote %s\n", out.c_str());
+            result = 0;
+            break;
+        }
+    }
+    fs::remove_all(work, ec);
+    return result;
+}
