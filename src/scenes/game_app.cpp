@@ -17,6 +17,7 @@
 #include "platform/config/platform_config.h"
 #include "platform/platform_services.h"
 #include "scenes/layers.h"
+#include "services/analytics/analytics_object.h"
 #include "services/remote/game_remote_settings.h"
 #include "sound/sound_base.h"
 #include "sound/sound_settings.h"
@@ -93,6 +94,8 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     platform->Ads().Initialize(platform->Config().adsGameId, false);
     // The remote settings: the stored copy at once, the download with the first frame, kept for the run.
     GameRemoteSettings::Ensure(*engine);
+    // Analytics reports every scene load from the first one on, so it exists before any scene.
+    analytics::EnsureAnalytics(*engine);
     // The play-statistics clock lives for the whole run, across scene loads.
     eng::Object* timer = engine->CreateObject("Timer");
     timer->Add<Timer>();
