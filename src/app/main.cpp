@@ -21,6 +21,31 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Seconds one frame aims at: the game's target frame rate, kept within 15 to 240.
+double FrameSeconds(const eng::DisplaySettings& d) {
+    return d.targetFrameRate > 0 ? 1.0 / std::clamp(d.targetFrameRate, 15, 240) : kFrameSeconds;
+}
+
+// Screen sleep and vertical sync as the game last set them; SDL is told only of changes.
+void ApplyDisplaySettings(const eng::DisplaySettings& d, SDL_Renderer* sdlRenderer) {
+    static int shownSleep = -1, shownVSync = -1;
+    int sleep = d.screenNeverSleeps ? 0 : 1;
+    if (sleep != shownSleep) {
+        if (sleep)
+            SDL_EnableScreenSaver();
+        else
+            SDL_DisableScreenSaver();
+        shownSleep = sleep;
+    }
+    int vsync = d.vSyncCount > 0 ? 1 : 0;
+    if (vsync != shownVSync && sdlRenderer) {
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+        SDL_RenderSetVSync(sdlRenderer, vsync);
+#endif
+        shownVSync = vsync;
+    }
+}
 // After the last frame that changed the picture, frames keep coming at the frame rate this long (an
 // animation whose picture changes less often than every frame stays smooth) ...
 constexpr int kBusyFramesAfterChange = 30;
@@ -178,6 +203,7 @@ int main(int argc, char** argv) {
     while (!engine->QuitRequested()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         PumpEvents(*engine, window->Window(), *renderer, *input);
+        ApplyDisplaySettings(renderer->display, window->NativeRenderer());
         double dt = static_cast<double>(frameStart - last) / static_cast<double>(freq);
         last = frameStart;
         engine->Frame(dt);
@@ -188,9 +214,11 @@ int main(int argc, char** argv) {
         // or missing. A frame that looked the same was not presented: the loop waits for input, for the
         // next timed change or for the next poll, whichever comes first (never less than a frame: a
         // change due now is picked up by the next frame at the frame rate).
-        double wait = kFrameSeconds - spent;
+        const double frame = FrameSeconds(renderer->display);
+        double wait = frame - spent;
         if (framesSinceChange > kBusyFramesAfterChange)
-            wait = std::clamp(engine->SecondsUntilTimedChange(), kFrameSeconds, kRestWakeSeconds) - spent;
+            wait = std::clamp(engine->SecondsUntilTimedChange(), frame, std::max(frame, kRestWakeSeconds)) -
+                   spent;
         if (wait <= 0) continue;
         auto ms = static_cast<int>(wait * 1000.0);
         if (renderer->LastFrameDrawn())

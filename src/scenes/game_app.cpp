@@ -16,8 +16,12 @@
 #include "engine/ui/ui_system.h"
 #include "platform/config/platform_config.h"
 #include "platform/platform_services.h"
+#include "progress/inventory_links.h"
 #include "scenes/layers.h"
 #include "services/analytics/analytics_object.h"
+#include "services/device/mobile_quality_settings.h"
+#include "services/device/screen_settings.h"
+#include "services/notifications/notification_main.h"
 #include "services/remote/game_remote_settings.h"
 #include "sound/sound_base.h"
 #include "sound/sound_settings.h"
@@ -78,6 +82,9 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     SoundBase::Ensure(*engine);
     sound_settings::ApplyStored(*engine);
     auto* renderer = engine->AddSubsystem<eng::Renderer>(MakeBackend(o));
+    // The quality levels the start-up scene chooses from by the device's memory.
+    renderer->quality().SetLevels(Tessary::Device::GameQualityLevels());
+    InventoryLinks::applyScreenSettings = [] { Tessary::Device::ScreenSettings::SetFrameRateAndSleep(); };
     eng::Vec2 screen = renderer->ScreenSize();
     input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
 
@@ -96,6 +103,8 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     GameRemoteSettings::Ensure(*engine);
     // Analytics reports every scene load from the first one on, so it exists before any scene.
     analytics::EnsureAnalytics(*engine);
+    // Reminders are scheduled whenever the game goes to the background and cancelled when it returns.
+    Tessary::Notifications::EnsureNotificationMain(*engine);
     // The play-statistics clock lives for the whole run, across scene loads.
     eng::Object* timer = engine->CreateObject("Timer");
     timer->Add<Timer>();

@@ -13,6 +13,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/store/store.h"
+#include "platform/notifications/notification_center.h"
+#include "platform/platform_services.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
 #include "progress/map/levels_map.h"
@@ -85,6 +87,15 @@ nlohmann::json AnalyticsJson() {
     return events;
 }
 
+// The pending local notifications: title and due time (UTC, round-trip text), in scheduling order.
+nlohmann::json NotificationsJson(const eng::Engine& engine) {
+    nlohmann::json pending = nlohmann::json::array();
+    if (plat::PlatformServices* services = plat::PlatformServices::Of(engine))
+        for (const plat::Notification& n : services->Notifications().Pending())
+            pending.push_back({{"title", n.title}, {"due", n.dueUtc.ToRoundTrip()}});
+    return {{"pending", pending}};
+}
+
 }  // namespace
 
 bool IsBoardBubble(const Ball& b) {
@@ -132,6 +143,7 @@ nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     d["errors"] = eng::Log::ErrorsSince(errorsFrom);
     d["prefs"] = Prefs(engine.store());
     d["analytics"] = AnalyticsJson();
+    d["notifications"] = NotificationsJson(engine);
     return d;
 }
 

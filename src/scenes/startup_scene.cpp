@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "progress/map/setup_scene.h"
+#include "services/device/mobile_quality_settings.h"
 
 namespace startup_scene {
 namespace {
@@ -82,6 +83,8 @@ void BuildStartupScene(eng::Engine& engine, eng::Scene&) {
     canvas->Add<SplashBar>()->fill = fill;
 
     engine.CreateObject("SetupScene")->Add<SetupScene>();
+    // The rendering quality for this device's memory.
+    engine.CreateObject("MobileQualitySettings")->Add<Tessary::Device::MobileQualitySettings>();
 }
 
 void RegisterStartupScene(eng::Engine& engine) {

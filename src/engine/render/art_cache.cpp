@@ -1,5 +1,7 @@
 #include "engine/render/art_cache.h"
 
+#include <cmath>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -58,6 +60,13 @@ void ArtCache::SetFolder(std::string folder) {
 
 void ArtCache::Clear() {
     for (auto& [name, art] : arts_) art.buckets.clear();
+}
+
+void ArtCache::SetResolutionScale(float scale) {
+    if (!std::isfinite(scale) || scale < 0.25f || scale > 1.0f) scale = 1.0f;
+    if (scale == resolutionScale_) return;
+    resolutionScale_ = scale;
+    Clear();
 }
 
 size_t ArtCache::TextureCount() const {
@@ -124,7 +133,7 @@ TexturePtr ArtCache::Rasterise(const std::string& name, Art& art, int bucket) {
 const TexturePtr& ArtCache::Get(std::string_view name, float pixels) {
     Art& art = Load(name);
     if (art.missing) return placeholder_;
-    int bucket = ArtSizeBucket(pixels);
+    int bucket = ArtSizeBucket(pixels * resolutionScale_);
     auto it = art.buckets.find(bucket);
     if (it != art.buckets.end()) return it->second;
     TexturePtr t = Rasterise(std::string(name), art, bucket);

@@ -45,6 +45,10 @@ public:
     // Drops the textures and the file text of `name` (read and made again when next drawn); true when a
     // texture was held. Known-missing names stay known.
     bool Release(std::string_view name);
+    // Art is rasterised at `scale` (0.25 to 1; anything else gives 1) of the size it is drawn at: a lower
+    // quality level spends less texture memory and upload time. A change drops every cached texture.
+    void SetResolutionScale(float scale);
+    float ResolutionScale() const { return resolutionScale_; }
     // Textures currently held (placeholder excluded).
     size_t TextureCount() const;
 
@@ -58,6 +62,7 @@ private:
     TexturePtr Rasterise(const std::string& name, Art& art, int bucket);
 
     RenderBackend& backend_;
+    float resolutionScale_ = 1.0f;
     std::string folder_;
     std::unordered_map<std::string, Art> arts_;
     TexturePtr placeholder_;

@@ -1,4 +1,5 @@
 #include "engine/render/particle_burst.h"
+#include "engine/render/renderer.h"
 
 #include <algorithm>
 
@@ -11,6 +12,8 @@ void ParticleBurst::Play() {
     Random& random = engine().random();
     Vec2 origin = object().Position();
     int n = std::clamp(count, 0, 10000);
+    // A lower quality level emits fewer particles.
+    if (const Renderer* renderer = engine().Get<Renderer>()) n = renderer->quality().ParticleCount(n);
     for (int i = 0; i < n; ++i) {
         Particle p;
         p.position = origin;

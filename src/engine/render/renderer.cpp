@@ -98,4 +98,10 @@ void Renderer::Draw(RenderBackend& backend, const View& view, Camera* camera) {
     backend.EndFrame();
 }
 
+bool Renderer::SetQualityLevel(int index, bool applyExpensiveChanges) {
+    if (!quality_.SetLevel(index)) return false;
+    if (applyExpensiveChanges) art_.SetResolutionScale(quality_.Current().artScale);
+    return true;
+}
+
 }  // namespace eng

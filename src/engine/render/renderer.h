@@ -18,6 +18,7 @@
 #include "engine/render/art_cache.h"
 #include "engine/render/backend.h"
 #include "engine/render/frame_record.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/view.h"
 
@@ -42,6 +43,14 @@ public:
         return dynamic_cast<T*>(backend_.get());
     }
     ArtCache& art() { return art_; }
+    // The configured quality levels and the one in force (particle counts read it as they emit).
+    QualitySettings& quality() { return quality_; }
+    const QualitySettings& quality() const { return quality_; }
+    // Switches to quality level `index`; with `applyExpensiveChanges` the art resolution changes too
+    // (every cached texture is made again). False for an unknown level.
+    bool SetQualityLevel(int index, bool applyExpensiveChanges);
+    // Frame rate, vertical sync and screen sleep, read by the application's loop and window each frame.
+    DisplaySettings display;
     TextCache& text() { return text_; }
     // The drawing target's size in pixels (what input's screen points refer to).
     Vec2 ScreenSize() const;
@@ -72,6 +81,7 @@ private:
 
     std::unique_ptr<RenderBackend> backend_;
     ArtCache art_;
+    QualitySettings quality_;
     TextCache text_;
     View lastView_;
     int lastDrawCount_ = 0;
