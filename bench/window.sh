@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Whole-process figures of the game's window under Xvfb (no GPU): the time until the window is mapped,
-# CPU (% of one core) at rest and while aiming, resident memory and thread count.
+# CPU (% of one core) at rest on the level map and while aiming in level 1, resident memory and thread
+# count in play.
 #
 #   bench/window.sh [--runs N] [--seconds S] [--screen WxH] [--env NAME=VALUE]... [LABEL=]BINARY...
 #
@@ -46,26 +47,39 @@ hz=$(getconf CLK_TCK)
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 now_ms() { date +%s%3N; }
 
+# A returning player's data folder (level 1 won by the bot), so that a start goes to the level map.
+returning="$work/returning"
+make_returning() {
+  local sim="$(dirname "$1")/pomelia-sim"
+  [ -x "$sim" ] || { echo "window.sh: $sim is missing"; exit 2; }
+  SDL_VIDEODRIVER=dummy "$sim" bot --level 1 --seed 1 --out "$work/bot.txt" >/dev/null 2>&1
+  SDL_VIDEODRIVER=dummy "$sim" run --level 1 --seed 1 --input "$work/bot.txt" --now 2026-06-15T12:00:00 \
+    --data-dir "$returning" >/dev/null 2>&1 || true
+  [ -f "$returning/prefs.db" ] || { echo "window.sh: the returning player's data could not be made"; exit 2; }
+}
+
 # One run: prints "mapped_ms rest_cpu aim_cpu rss_mb threads".
+# At rest: a returning player on the level map, no input. Aiming: a new player in level 1, its tip tapped
+# away, the finger held down on the board and moved about; RSS and threads are read in play.
 one_run() {
-  local bin="$1" env="$2" data="$work/data.$RANDOM"
+  local bin="$1" env="$2" data="$work/data.$RANDOM" rest="$work/rest.$RANDOM"
   local t0 pid wid t1 a b c d
+  cp -r "$returning" "$rest"
+  env $env SDL_AUDIODRIVER=dummy "$bin" --data-dir "$rest" >/dev/null 2>&1 &
+  pid=$!
+  sleep 6  # past the splash onto the map
+  a=$(ticks "$pid"); sleep "$seconds"; b=$(ticks "$pid")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+
   t0=$(now_ms)
   env $env SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" >/dev/null 2>&1 &
   pid=$!
   wid=$(timeout 20 xdotool search --sync --onlyvisible --name Pomelia 2>/dev/null | head -1)
   t1=$(now_ms)
-  sleep 4  # past the splash into level 1 and its tip
+  sleep 5  # past the splash into level 1 and its tip
   eval "$(xdotool getwindowgeometry --shell "$wid")"
-  # At rest: the tip tapped away, the pause menu open (the board stops), no input.
   xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))" click 1
-  sleep 1
-  xdotool mousemove "$((X + WIDTH * 352 / 540))" "$((Y + HEIGHT * 604 / 960))" click 1
-  xdotool mousemove "$((X + WIDTH - 5))" "$((Y + 5))"
-  sleep 2
-  a=$(ticks "$pid"); sleep "$seconds"; b=$(ticks "$pid")
-  # Aiming: the pause menu closed by its button, then the finger held down on the board and moved about.
-  xdotool key Escape
   sleep 1
   local cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT * 2 / 3))
   xdotool mousemove "$cx" "$cy" mousedown 1
@@ -89,6 +103,7 @@ one_run() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
+make_returning "${bins[-1]}"
 for r in $(seq "$runs"); do
   for i in "${!bins[@]}"; do
     one_run "${bins[$i]}" "${envs[$i]}" >>"$work/result.$i"

@@ -212,10 +212,13 @@ int main(int argc, char** argv) {
             static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(freq);
         // A drawn frame: vsync normally paces the loop; the cap keeps it from spinning when vsync is off
         // or missing. A frame that looked the same was not presented: the loop waits for input, for the
-        // next timed change or for the next poll, whichever comes first.
-        double wait = FrameSeconds(renderer->display) - spent;
+        // next timed change or for the next poll, whichever comes first (never less than a frame: a
+        // change due now is picked up by the next frame at the frame rate).
+        const double frame = FrameSeconds(renderer->display);
+        double wait = frame - spent;
         if (framesSinceChange > kBusyFramesAfterChange)
-            wait = std::min(kRestWakeSeconds, engine->SecondsUntilTimedChange()) - spent;
+            wait = std::clamp(engine->SecondsUntilTimedChange(), frame, std::max(frame, kRestWakeSeconds)) -
+                   spent;
         if (wait <= 0) continue;
         auto ms = static_cast<int>(wait * 1000.0);
         if (renderer->LastFrameDrawn())

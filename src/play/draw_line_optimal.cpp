@@ -11,6 +11,7 @@
 #include "play/boost_variables.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
+#include "services/remote/game_remote_settings.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ eng::Vec2 ScreenSize(eng::Engine& engine) {
 }  // namespace
 
 bool DrawLineOptimal::RemoteAllwaysMaximumAimRange() {
-    // The remote settings file is not read yet; its default keeps the short bounce stub.
-    return false;
+    return GameRemoteSettings::AllwaysMaximumAimRange;
 }
 
 void DrawLineOptimal::Start() {

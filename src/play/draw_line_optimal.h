@@ -105,7 +105,7 @@ public:
     // (kept as a point) turned from straight up by the angle of the incoming path plus `addAngle`,
     // clockwise as seen by the player.
     static eng::Vec2 BounceVector(eng::Vec2 start, eng::Vec2 p, float addAngle);
-    // The remote setting "AllwaysMaximumAimRange"; false until the remote settings exist.
+    // The remote setting "AllwaysMaximumAimRange" (the stored or downloaded value in force).
     static bool RemoteAllwaysMaximumAimRange();
     // The line width in world units for the current view (0 without a camera).
     float LineWorldWidth() const;

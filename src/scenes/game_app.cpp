@@ -18,9 +18,11 @@
 #include "platform/platform_services.h"
 #include "progress/inventory_links.h"
 #include "scenes/layers.h"
+#include "services/analytics/analytics_object.h"
 #include "services/device/mobile_quality_settings.h"
 #include "services/device/screen_settings.h"
 #include "services/notifications/notification_main.h"
+#include "services/remote/game_remote_settings.h"
 #include "sound/sound_base.h"
 #include "sound/sound_settings.h"
 
@@ -97,6 +99,10 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
         *engine, plat::LoadPlatformConfig(o.dataDir, o.configFile.empty() ? ToolConfigFile() : o.configFile),
         services);
     platform->Ads().Initialize(platform->Config().adsGameId, false);
+    // The remote settings: the stored copy at once, the download with the first frame, kept for the run.
+    GameRemoteSettings::Ensure(*engine);
+    // Analytics reports every scene load from the first one on, so it exists before any scene.
+    analytics::EnsureAnalytics(*engine);
     // Reminders are scheduled whenever the game goes to the background and cancelled when it returns.
     Tessary::Notifications::EnsureNotificationMain(*engine);
     // The play-statistics clock lives for the whole run, across scene loads.

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <variant>
+
 #include "board/ball.h"
 #include "board/level_data.h"
 #include "board/square.h"
@@ -18,6 +20,7 @@
 #include "progress/map/levels_map.h"
 #include "progress/map/map_level.h"
 #include "progress/menus/menu_manager.h"
+#include "services/analytics/analytics_main.h"
 
 namespace pomelia {
 namespace {
@@ -68,6 +71,20 @@ nlohmann::json MapJson(LevelsMap& map) {
             points.push_back({{"level", p->Number}, {"stars", p->StarsCount}, {"locked", p->IsLocked}});
     j["points"] = points;
     return j;
+}
+
+// The analytics events written this run, oldest first: {"name": …, "params": {key: value, …}}.
+nlohmann::json AnalyticsJson() {
+    nlohmann::json events = nlohmann::json::array();
+    const AnalyticsMain* analytics = AnalyticsMain::Instance.Get();
+    if (!analytics) return events;
+    for (const AnalyticsMain::SentEvent& e : analytics->Sent()) {
+        nlohmann::json params = nlohmann::json::object();
+        for (const auto& [key, value] : e.params)
+            std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+        events.push_back({{"name", e.name}, {"params", params}});
+    }
+    return events;
 }
 
 // The pending local notifications: title and due time (UTC, round-trip text), in scheduling order.
@@ -125,6 +142,7 @@ nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     d["time"] = engine.clock().Time();
     d["errors"] = eng::Log::ErrorsSince(errorsFrom);
     d["prefs"] = Prefs(engine.store());
+    d["analytics"] = AnalyticsJson();
     d["notifications"] = NotificationsJson(engine);
     return d;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -119,6 +120,15 @@ TEST_F(Scenario, ADeclinedContinueCostsOneLifeAndTheMenusLeadBackToTheMap) {
     auto map = ReadDump(Path("map.json"));
     ASSERT_FALSE(won.is_discarded() || map.is_discarded());
     EXPECT_EQ(won["menus"], nlohmann::json::array({"MenuComplete"}));
+    // The first launch's analytics: its retention report, the game scene's first load and the won level.
+    const nlohmann::json& events = won["analytics"];
+    auto sent = [&events](const nlohmann::json& event) {
+        return std::find(events.begin(), events.end(), event) != events.end();
+    };
+    EXPECT_TRUE(sent({{"name", "Retention"}, {"params", {{"run day 0 to 7", -1}}}})) << events;
+    EXPECT_TRUE(sent({{"name", "Gameflow"}, {"params", {{"uniqueScene", "game"}, {"scene", "game"}}}}))
+        << events;
+    EXPECT_TRUE(sent({{"name", "Lvl001-100"}, {"params", {{"Lvl001-010", "0001"}}}})) << events;
     EXPECT_EQ(map["scene"], "map");
     EXPECT_EQ(map["menus"], nlohmann::json::array());
     EXPECT_EQ(map["map"]["marker"], 2);

@@ -1,6 +1,7 @@
 // The aim line at a side wall: the contact point, the bounce direction, the bubble predicted after the
 // bounce, and the short stub versus the long segment of the aim boost.
 #include "aim_fixture.h"
+#include "services/remote/game_remote_settings.h"
 
 namespace {
 
@@ -73,6 +74,18 @@ TEST_F(AimBounceTest, TheRemoteLongRangeSettingActsLikeTheAimBoost) {
     MoveTo(AimPoint(31));
     EXPECT_EQ(aim().GetAimPoints(), DrawLineOptimal::kLongAimPoints);
     EXPECT_GT(Bounce().Length(), 1.5f);
+}
+
+TEST_F(AimBounceTest, TheDownloadedLongRangeSettingReachesTheLineWhenItStarts) {
+    // The remote value in force when the aim line starts is copied into its own flag.
+    struct Restore {
+        ~Restore() { GameRemoteSettings::AllwaysMaximumAimRange = false; }
+    } restore;
+    GameRemoteSettings::AllwaysMaximumAimRange = true;
+    AimAtWall(30);
+    EXPECT_TRUE(aim().allwaysMaximumAimRange);
+    EXPECT_EQ(aim().GetAimPoints(), DrawLineOptimal::kLongAimPoints);
+    EXPECT_GT(Bounce().Length(), 1.5f) << "the full segment, not the stub";
 }
 
 TEST_F(AimBounceTest, ABounceThatMeetsNoBubbleLeavesNoTarget) {
