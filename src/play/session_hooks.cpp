@@ -12,7 +12,11 @@ int MapLevelCount() {
     return mapLevelCount ? mapLevelCount() : -1;
 }
 
-void CheckAdsEvents(GameState) {}
+std::function<void(GameState)> checkAdsEvents;
+
+void CheckAdsEvents(GameState value) {
+    if (checkAdsEvents) checkAdsEvents(value);
+}
 
 void ResetBoosts() {
     BoostVariables::ResetBoosts();

@@ -12,9 +12,10 @@ class Ball;
 
 namespace session_hooks {
 
-// Every state change passes here before its entry action. Does nothing yet: the advertising policy
-// (interstitials on state changes) is not part of the game yet.
+// Every state change passes here before its entry action: the advertising policy installs
+// `checkAdsEvents` (interstitials on the win banner and the game-over screen); without it nothing happens.
 void CheckAdsEvents(GameState value);
+extern std::function<void(GameState)> checkAdsEvents;
 
 // Clears the flags of the boosts active in the level (BoostVariables::ResetBoosts), on entering GameOver
 // and WinProccess.

@@ -18,6 +18,7 @@
 #include "platform/platform_services.h"
 #include "progress/inventory_links.h"
 #include "scenes/layers.h"
+#include "services/ads/advertising_game_event_handler.h"
 #include "services/analytics/analytics_object.h"
 #include "services/device/mobile_quality_settings.h"
 #include "services/device/screen_settings.h"
@@ -101,6 +102,8 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     platform->Ads().Initialize(platform->Config().adsGameId, false);
     // The remote settings: the stored copy at once, the download with the first frame, kept for the run.
     GameRemoteSettings::Ensure(*engine);
+    // Advertising: the facade, its pacing and the queue that hands ad results to the frame loop.
+    AdvertisingGameEventHandler::Install(*engine);
     // Analytics reports every scene load from the first one on, so it exists before any scene.
     analytics::EnsureAnalytics(*engine);
     // Reminders are scheduled whenever the game goes to the background and cancelled when it returns.

@@ -96,8 +96,8 @@ AnimationManager* BuildPreFailed(eng::Object* canvas) {
     menu->object().Add<FailedExtraMovesCounter>()->label.txt = moves;
     mw::Label(panel, "Text", "Get more moves and\nfree the pets!", 34, {0, -30}, {480, 100});
     const int cost = Config().FailedCost;
-    eng::Object* play = &mw::Button(*menu, panel, "Continue", "button_green", "", {0, 110}, {360, 120},
-                                    "Play", [](AnimationManager& m) { m.Play(); })
+    eng::Object* play = &mw::Button(*menu, panel, "Continue", "button_green", "", {0, 85}, {360, 120}, "Play",
+                                    [](AnimationManager& m) { m.Play(); })
                              ->object();
     if (cost > 0) {
         mw::Picture(play, "Gem", "gem", {-100, -6}, {56, 56});
@@ -109,13 +109,14 @@ AnimationManager* BuildPreFailed(eng::Object* canvas) {
         mw::Label(play, "Label", "Continue", 44, {0, -6}, {300, 80}, eng::Color::White())
             ->Outline(mw::kGreenOutline, 4);
     }
-    // The video continue appears once rewarded videos exist (see AnimationManager::OnEnable).
-    mw::Picture(panel, "KliszaAnimowana", "boost_tick", {210, 240}, {56, 56})->SetActive(false);
-    mw::Button(*menu, panel, "Video", "button_blue", "Watch a video", {0, 240}, {320, 90}, "ShowAds",
+    // The video continue and its badge show only while a rewarded video is ready
+    // (AnimationManager::OnEnable).
+    mw::Picture(panel, "KliszaAnimowana", "boost_tick", {210, 190}, {56, 56})->SetActive(false);
+    mw::Button(*menu, panel, "Video", "button_blue", "Watch a video", {0, 190}, {320, 80}, "ShowAds",
                [](AnimationManager& m) { m.ShowAds(); })
         ->object()
         .SetActive(false);
-    mw::Button(*menu, panel, "GiveUp", "ui_button_grey", "No, thanks", {0, 245}, {300, 96}, "CloseMenu",
+    mw::Button(*menu, panel, "GiveUp", "ui_button_grey", "No, thanks", {0, 275}, {300, 80}, "CloseMenu",
                [](AnimationManager& m) { m.CloseMenu(); });
     mw::CloseButton(*menu);
     return menu;

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "play/game_event.h"
 #include "progress/menus/menu_manager.h"
+#include "progress/menus/rewarded_video_link.h"
 #include "sound/sound_base.h"
 
 namespace {
@@ -15,9 +16,8 @@ constexpr const char* kVideoButton = "Image/Video";
 constexpr const char* kFireworks = "Image/Fireworks";
 constexpr const char* kGameScene = "game";
 
-// Rewarded videos do not exist in the game yet: nothing is ever ready.
 bool RewardedVideoReady() {
-    return false;
+    return rewarded_video_link::Ready();
 }
 
 void SetActive(eng::Object* o, bool on) {
@@ -59,7 +59,10 @@ eng::Object& AnimationManager::PopTarget() const {
 void AnimationManager::OnEnable() {
     closing_ = false;
     const std::string_view name = object().Name();
-    if (name == kPreFailedBanner) SetActive(object().Find(kVideoBadge), RewardedVideoReady());
+    if (name == kPreFailedBanner) {
+        SetActive(object().Find(kVideoBadge), RewardedVideoReady());
+        SetActive(object().Find(kVideoButton), RewardedVideoReady());
+    }
     if (name == kMenuLifeShop && object().Find(kVideoBadge))
         SetActive(object().Find(kVideoButton), RewardedVideoReady());
     if (!isMenu) return;

@@ -15,6 +15,7 @@
 #include "progress/menus/animation_manager.h"
 #include "progress/menus/map_scene.h"
 #include "progress/menus/menu_manager.h"
+#include "progress/menus/rewarded_video_link.h"
 #include "sound/sound_base.h"
 
 namespace {
@@ -80,7 +81,20 @@ void AnimationManager::ContinueForGems() {
 }
 
 void AnimationManager::ShowAds() {
-    // No rewarded video is ever ready yet (its buttons stay hidden): nothing changes.
+    // The pay-out runs on a later frame; the menu may be gone by then, and a video not watched to the
+    // end changes nothing (the menu stays open).
+    eng::Ref<AnimationManager> self(this);
+    const std::string name(object().Name());
+    rewarded_video_link::Show([self, name](bool watched) {
+        AnimationManager* menu = self.Get();
+        if (!watched || !menu) return;
+        if (name == kPreFailedBanner) {
+            menu->GoOnFailed();
+        } else if (name == kMenuLifeShop) {
+            InitScript::RestoreLifes();
+            menu->CloseMenu();
+        }
+    });
 }
 
 void AnimationManager::BuyLife(eng::Object& button) {
