@@ -20,6 +20,7 @@
 #include "progress/map/levels_map.h"
 #include "progress/map/map_level.h"
 #include "progress/menus/menu_manager.h"
+#include "services/ads/admob.h"
 #include "services/analytics/analytics_main.h"
 
 namespace pomelia {
@@ -144,6 +145,8 @@ nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     d["prefs"] = Prefs(engine.store());
     d["analytics"] = AnalyticsJson();
     d["notifications"] = NotificationsJson(engine);
+    // Adverts asked of the network in this run, and the placement of the last one.
+    d["ads"] = {{"shown", Admob::ShownCount()}, {"lastPlacement", Admob::LastPlacement()}};
     return d;
 }
 
