@@ -84,8 +84,9 @@ void Admob::OnHandleShowResult(plat::AdResult result) {
         std::lock_guard lock(callbackMutex_);
         callback = OnRerwardedVideoRewarded;
     }
-    // The instance may be gone by the time a late result arrives; the callback then goes unpaid.
-    if (!instance || !callback) return;
+    // Runs on the network's thread, so the instance handle is not read here: its destruction clears the
+    // callback under the same lock, so a late result after it goes unpaid.
+    if (!callback) return;
     callback(watched);
 }
 
