@@ -9,6 +9,7 @@
 #include "progress/inventory_counters.h"
 #include "progress/lifes_add_counter.h"
 #include "scenes/canvas_at_world.h"
+#include "scenes/counter_chip.h"
 
 namespace game_wallet {
 namespace {
@@ -26,37 +27,21 @@ eng::Object* Chip(eng::Object* canvas, const char* name, float worldX, eng::Vec2
     return chip;
 }
 
-eng::Text* Label(eng::Object* parent, const char* name, eng::Vec2 size, eng::Vec2 at, float fontSize) {
-    eng::Object* o = eng::CreateWidget(parent, name, eng::RectLayout::Fixed(size, {0, 0.5f}, {0, 0.5f}), at);
-    auto* t = o->Add<eng::Text>("", fontSize);
-    t->style.align = eng::HAlign::Left;
-    t->style.outlineColor = eng::Color::Hex(0x2A0F4A);
-    t->style.outlineWidth = 3;
-    t->shrinkToFit = true;
-    return t;
-}
-
-void Icon(eng::Object* parent, const char* art, float x) {
-    eng::Object* o =
-        eng::CreateWidget(parent, "Icon", eng::RectLayout::Fixed({52, 52}, {0, 0.5f}, {0, 0.5f}), {x, 0});
-    o->Add<eng::Image>(art)->preserveAspect = true;
-}
-
 }  // namespace
 
 void BuildWallet(eng::Engine& engine) {
     eng::Object* canvas = &eng::CreateCanvas(engine, "CanvasWallet", kCanvasOrder)->object();
 
     eng::Object* lives = Chip(canvas, "Lives", kLivesX, kLivesChip);
-    Icon(lives, "heart", 6);
+    counter_chip::Icon(lives, "heart", 52, 6);
     auto* count = lives->Add<LifesCounter>();
-    count->label.txt = Label(lives, "Count", {40, 50}, {62, 0}, 36);
+    count->label.txt = counter_chip::Label(lives, "Count", {40, 50}, {62, 0}, 36);
     auto* clock = lives->Add<LIFESAddCounter>();
-    clock->label.txt = Label(lives, "Clock", {118, 50}, {104, 0}, 28);
+    clock->label.txt = counter_chip::Label(lives, "Clock", {118, 50}, {104, 0}, 28);
 
     eng::Object* gems = Chip(canvas, "Gems", kGemsX, kGemsChip);
-    Icon(gems, "gem", 6);
-    gems->Add<GemsCounter>()->label.txt = Label(gems, "Count", {80, 50}, {64, 0}, 36);
+    counter_chip::Icon(gems, "gem", 52, 6);
+    gems->Add<GemsCounter>()->label.txt = counter_chip::Label(gems, "Count", {80, 50}, {64, 0}, 36);
 }
 
 }  // namespace game_wallet

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "progress/inventory_counters.h"
 #include "progress/lifes_add_counter.h"
+#include "scenes/counter_chip.h"
 #include "scenes/map_scene.h"
 
 namespace map_scene {
@@ -25,22 +26,6 @@ eng::Object* Chip(eng::Object* canvas, const char* name, eng::Vec2 size, float a
     return chip;
 }
 
-eng::Text* Label(eng::Object* parent, const char* name, eng::Vec2 size, eng::Vec2 at, float fontSize) {
-    eng::Object* o = eng::CreateWidget(parent, name, eng::RectLayout::Fixed(size, {0, 0.5f}, {0, 0.5f}), at);
-    auto* t = o->Add<eng::Text>("", fontSize);
-    t->style.align = eng::HAlign::Left;
-    t->style.outlineColor = eng::Color::Hex(0x2A0F4A);
-    t->style.outlineWidth = 3;
-    t->shrinkToFit = true;
-    return t;
-}
-
-void Icon(eng::Object* parent, const char* art, float x) {
-    eng::Object* o =
-        eng::CreateWidget(parent, "Icon", eng::RectLayout::Fixed({60, 60}, {0, 0.5f}, {0, 0.5f}), {x, 0});
-    o->Add<eng::Image>(art)->preserveAspect = true;
-}
-
 }  // namespace
 
 void BuildMapHud(eng::Engine& engine) {
@@ -49,13 +34,13 @@ void BuildMapHud(eng::Engine& engine) {
     eng::CreateWidget(canvas, "TopBar", eng::RectLayout::TopStretch(kBarHeight))->Add<eng::Image>("top_bar");
 
     eng::Object* lives = Chip(canvas, "Lives", kLivesChip, 0);
-    Icon(lives, "heart", 8);
-    lives->Add<LifesCounter>()->label.txt = Label(lives, "Count", {44, 56}, {72, 0}, 40);
-    lives->Add<LIFESAddCounter>()->label.txt = Label(lives, "Clock", {120, 56}, {118, 0}, 30);
+    counter_chip::Icon(lives, "heart", 60, 8);
+    lives->Add<LifesCounter>()->label.txt = counter_chip::Label(lives, "Count", {44, 56}, {72, 0}, 40);
+    lives->Add<LIFESAddCounter>()->label.txt = counter_chip::Label(lives, "Clock", {120, 56}, {118, 0}, 30);
 
     eng::Object* gems = Chip(canvas, "Gems", kGemsChip, 1);
-    Icon(gems, "gem", 8);
-    gems->Add<GemsCounter>()->label.txt = Label(gems, "Count", {88, 56}, {74, 0}, 40);
+    counter_chip::Icon(gems, "gem", 60, 8);
+    gems->Add<GemsCounter>()->label.txt = counter_chip::Label(gems, "Count", {88, 56}, {74, 0}, 40);
 }
 
 }  // namespace map_scene
