@@ -1,9 +1,11 @@
 // pomelia-sim bot --runs, run as a separate process: the JSON it writes for a small fixture level, the
 // same figures for the same seed whatever the number of jobs, and command lines it refuses.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
+#include "sim_process.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,23 +14,8 @@
 
 namespace {
 
-// Runs pomelia-sim with `args` (no shell involved, its output dropped); returns its exit code or -1.
 int Sim(std::vector<std::string> args) {
-    args.insert(args.begin(), POMELIA_SIM_PATH);
-    pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    return test::Sim(std::move(args), true);
 }
 
 // Three colours in easy bands, two pets and 30 moves: a level the bot wins.

@@ -1,9 +1,11 @@
 // Whole-game scenarios: the headless tool itself (a separate process, as a player of scripts would run it)
 // plays committed or freshly written scripts, and the stored results are checked in its state dump.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
+#include "sim_process.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,22 +15,7 @@
 
 namespace {
 
-// Runs pomelia-sim with `args` (no shell involved) and returns its exit code, or -1.
-int Sim(std::vector<std::string> args) {
-    args.insert(args.begin(), POMELIA_SIM_PATH);
-    pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
+using test::Sim;
 
 class Scenario : public ::testing::Test {
 protected:

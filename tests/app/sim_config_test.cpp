@@ -1,7 +1,9 @@
 // pomelia-sim --config: a readable JSON object file is taken by every command; anything else is refused.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include "sim_process.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,21 +12,7 @@
 
 namespace {
 
-int Sim(std::vector<std::string> args) {
-    args.insert(args.begin(), POMELIA_SIM_PATH);
-    pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
+using test::Sim;
 
 class SimConfig : public ::testing::Test {
 protected:

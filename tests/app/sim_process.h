@@ -1,0 +1,35 @@
+#pragma once
+// Runs the headless tool as a separate process, as a player of scripts would: no shell involved.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace test {
+
+// Runs pomelia-sim with `args` and returns its exit code, or -1 when it could not run or did not exit.
+// With `quiet`, its output is dropped.
+inline int Sim(std::vector<std::string> args, bool quiet = false) {
+    args.insert(args.begin(), POMELIA_SIM_PATH);
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        if (quiet) {
+            std::freopen("/dev/null", "w", stdout);
+            std::freopen("/dev/null", "w", stderr);
+        }
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+}  // namespace test
