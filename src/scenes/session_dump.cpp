@@ -20,6 +20,7 @@
 #include "progress/map/levels_map.h"
 #include "progress/map/map_level.h"
 #include "progress/menus/menu_manager.h"
+#include "scenes/rewards_dump.h"
 #include "services/ads/admob.h"
 #include "services/analytics/analytics_main.h"
 
@@ -147,6 +148,8 @@ nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     d["notifications"] = NotificationsJson(engine);
     // Adverts asked of the network in this run, and the placement of the last one.
     d["ads"] = {{"shown", Admob::ShownCount()}, {"lastPlacement", Admob::LastPlacement()}};
+    // Each reward feature writes its own fields (rewards_dump.h).
+    d["rewards"] = rewards_dump::Dump(engine);
     return d;
 }
 
