@@ -49,9 +49,9 @@ const eng::Color kRowText = eng::Color::Hex(0xf1e4ff);
 
 // The picture of a product's row: its largest good.
 const char* IconOf(const plat::Product& product) {
-    if (product.delivers.count("Vip")) return "star";
+    if (product.Delivers("Vip") > 0) return "star";
     if (product.delivers.size() > 1) return "boost_button";
-    if (product.delivers.count("colorBallBoost")) return "boost_colorball";
+    if (product.Delivers("colorBallBoost") > 0) return "boost_colorball";
     return "gem";
 }
 
@@ -176,10 +176,10 @@ void BuildResultWindow(eng::Object* canvas) {
     auto* view = window->Add<ShopCallbackView>();
     ShopCallbackView::instance = view;
     view->originalPosition = kResultRest;
-    view->rowStep = 84;
+    view->rowStep = 72;
     view->title = window->Find("Ribbon/Title")->Get<eng::Text>();
     view->successDescription =
-        Label(window, "SuccessDescription", "Thank you! You got:", 38, {0, -200}, {500, 60});
+        Label(window, "SuccessDescription", "Thank you! You got:", 38, {0, -215}, {500, 60});
     view->failedDescription =
         Label(window, "FailedDescription", ShopCallbackView::kFailedText, 38, {0, -60}, {500, 160});
     struct RowArt {
@@ -191,14 +191,14 @@ void BuildResultWindow(eng::Object* canvas) {
                            {"aimBoost", "boost_aim"},
                            {"colorBallBoost", "boost_colorball"},
                            {"extraSwitchBallsBoost", "boost_extra"}};
-    float y = -120;
+    float y = -140;
     for (const RowArt& r : rows) {
         eng::Object* row = eng::CreateWidget(window, r.name, eng::RectLayout::Fixed({420, 76}), {0, y});
         Picture(row, "Icon", r.art, {-130, 0}, {68, 68});
         Label(row, "CountLabel", "", 44, {40, 0}, {240, 64}, kPrice)->Outline(eng::Color::White(), 4);
         row->SetActive(false);
         view->items.emplace_back(row);
-        y += 84;
+        y += 72;
     }
     eng::Button* ok =
         TextButton(window, "Ok", "button_green", "OK", {0, kResultWindow.y / 2 - 80}, {240, 96});

@@ -35,7 +35,9 @@ Beneath beneath;
 
 ShopPromoWindow* PromoWindowOf(eng::Object* slot) {
     if (!slot) return nullptr;
-    for (eng::Component* c : slot->GetAll<eng::Component>()) {
+    std::vector<eng::Component*> found;
+    slot->GetAllInChildren<eng::Component>(found, true);
+    for (eng::Component* c : found) {
         if (auto* window = dynamic_cast<ShopPromoWindow*>(c)) return window;
     }
     return nullptr;

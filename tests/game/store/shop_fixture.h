@@ -13,6 +13,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "platform/platform_services.h"
 #include "platform/purchase/store_sheet.h"
 #include "progress/init_script.h"
@@ -92,7 +93,7 @@ protected:
     // The result window's row `name`, shown or not.
     eng::Object* ResultRow(const std::string& name) {
         eng::Object* root = engine().Find("CanvasShop");
-        return root ? root->Find("Shop/ShopCallback/" + name) : nullptr;
+        return root ? root->Find(name.empty() ? "Shop/ShopCallback" : "Shop/ShopCallback/" + name) : nullptr;
     }
     std::string RowCount(const std::string& name);
 
