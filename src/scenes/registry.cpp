@@ -5,6 +5,7 @@
 #include "scenes/map_scene.h"
 #include "scenes/shop_scene.h"
 #include "scenes/startup_scene.h"
+#include "scenes/store_views.h"
 
 namespace pomelia {
 
@@ -14,6 +15,7 @@ void RegisterScenes(eng::Engine& engine) {
     map_scene::RegisterMapScene(engine);
     startup_scene::RegisterStartupScene(engine);
     shop_scene::RegisterShopScene(engine);
+    store_views::RegisterStoreTemplates(engine);
 }
 
 }  // namespace pomelia
