@@ -15,9 +15,9 @@
 #include "platform/platform_services.h"
 #include "progress/inventory_counters.h"
 #include "scenes/menu_widgets.h"
+#include "services/ads/ad_rewarded_video_button.h"
 #include "store/lock_iap_buttons.h"
 #include "store/restore_button.h"
-#include "store/shop/free_gems_button.h"
 #include "store/shop/product_button.h"
 #include "store/shop/shop.h"
 #include "store/shop/shop_callback_view.h"
@@ -42,6 +42,8 @@ constexpr eng::Vec2 kListView{600, 600};
 constexpr eng::Vec2 kRow{580, 132};
 constexpr float kRowStep = 146;
 constexpr float kHideX = 700;
+// Gems a rewarded video watched to the end gives.
+constexpr int kFreeGemsPerVideo = 5;
 constexpr float kRibbonH = 140;
 const eng::Color kDim{0.05f, 0.02f, 0.12f, 0.62f};
 const eng::Color kPrice = eng::Color::Hex(0xd8327f);
@@ -155,11 +157,21 @@ void BuildMainWindow(eng::Engine& engine, eng::Object* canvas, Shop& shop) {
     controller->moreLessButton = more;
     controller->moreLessLabel = more->object().Find("Label")->Get<eng::Text>();
 
+    // Free gems for a rewarded video, paid through the advertising service's video button.
     eng::Button* video =
         TextButton(window, "FreeGems", "button_green", "Free gems: watch a video", {0, 428}, {460, 96}, 34);
-    auto* free = video->object().Add<FreeGemsButton>();
-    video->AddListener([ref = eng::Ref<FreeGemsButton>(free)] {
-        if (FreeGemsButton* b = ref.Get()) b->WatchVideo();
+    auto* free = video->object().Add<AdRewardedVideoButton>();
+    eng::Text* none =
+        Label(window, "NoVideo", "No video right now. Try again soon!", 26, {0, 494}, {460, 36});
+    none->object().SetActive(false);
+    free->rewardAdsStatement = &none->object();
+    free->showPurchaseResult = [](const PurchasedItems& paid) { ShopCallbackView::Show(paid); };
+    const eng::Ref<AdRewardedVideoButton> freeRef(free);
+    free->videoWatchedEvent.Add([freeRef](int32_t) {
+        if (AdRewardedVideoButton* b = freeRef.Get()) b->GetGemsInShop(kFreeGemsPerVideo);
+    });
+    video->AddListener([freeRef] {
+        if (AdRewardedVideoButton* b = freeRef.Get()) b->ShowRewardedVideo();
     });
 
     eng::Button* restore =
