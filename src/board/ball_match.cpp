@@ -5,8 +5,6 @@
 #include "board/board_layers.h"
 #include "board/cub.h"
 #include "engine/core/engine.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/overlap_grid.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -47,15 +45,15 @@ std::vector<Ball*> Ball::FindBallsByColor(ItemColor color) {
 }
 
 void Ball::checkNextNearestColor(std::vector<eng::Ref<Ball>>& list, BallList& members, int counter,
-                                 const eng::OverlapGrid& grid) {
-    std::vector<eng::Collider*> hits;
-    grid.OverlapCircle(Position(), kFillRadius, hits);
+                                 const ball_grid::BallGrid& grid) {
+    std::vector<ball_grid::BallGrid::Hit> hits;
+    grid.Overlap(Position(), kFillRadius, hits);
+    const eng::Vec2 here = Position();
     const ItemColor color = Color();
-    for (eng::Collider* hit : hits) {
-        Ball* other = Of(&hit->object());
-        if (!other || !Matches(other) || other->Color() != color) continue;
-        if (eng::Vec2::Distance(Position(), other->Position()) > kFillRadius || members.Contains(other))
-            continue;
+    for (const ball_grid::BallGrid::Hit& hit : hits) {
+        Ball* other = hit.ball;
+        if (!Matches(other) || other->Color() != color) continue;
+        if (eng::Vec2::Distance(here, hit.position) > kFillRadius || members.Contains(other)) continue;
         list.emplace_back(other);
         members.Add(other);
         other->checkNextNearestColor(list, members, counter + 1, grid);
@@ -69,8 +67,8 @@ void Ball::checkNearestColor(Callback callback) {
     }
     mainscript* session = mainscript::Instance.Get();
     // The board holds still during the fill: one snapshot of its boxes answers every step of it.
-    eng::OverlapGrid grid;
-    ball_grid::Build(engine(), grid);
+    ball_grid::BallGrid grid;
+    grid.Build(engine());
 
     std::vector<eng::Ref<Ball>> group{eng::Ref<Ball>(this)};
     BallList members;

@@ -15,12 +15,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "board/ball_grid.h"
 #include "board/ball_list.h"
 #include "core/item_enums.h"
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "engine/physics/overlap_grid.h"
 
 namespace eng {
 class Object;
@@ -255,5 +255,5 @@ private:
     std::vector<eng::Ref<Ball>> turnShots_;
     std::vector<eng::RoutineHandle> turnWork_;
     // The snapshot of the board bubbles' boxes the neighbour links are read from (kept for its buffers).
-    eng::OverlapGrid nearGrid_;
+    ball_grid::BallGrid nearGrid_;
 };
