@@ -2,9 +2,9 @@
 
 #include "board/ball.h"
 #include "board/board_layers.h"
+#include "board/board_session.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
-#include "play/mainscript.h"
 
 namespace {
 // A bubble whose centre is this close below the top border touches the ceiling.
@@ -15,13 +15,13 @@ constexpr float kLinkReach = 0.9f;
 
 // What every step of one support search reads: looked up once, not at every bubble reached.
 struct Ball::SupportSearch {
-    mainscript* session;
+    BoardSession* session;
     float ceilingY;
     int ballLayer;
 };
 
 bool Ball::checkNearestBall(BallList& list) {
-    mainscript* session = mainscript::Instance.Get();
+    BoardSession* session = BoardSession::Current();
     const eng::Object* top = session ? session->TopBorder.Get() : nullptr;
     if (!top) {
         eng::Log::Error(
@@ -33,7 +33,7 @@ bool Ball::checkNearestBall(BallList& list) {
 }
 
 bool Ball::SearchSupport(BallList& list, const SupportSearch& search) {
-    mainscript* session = search.session;
+    BoardSession* session = search.session;
     const eng::Vec2 here = Position();
     const bool touchesCeiling = search.ceilingY - here.y <= kCeilingReach;
     if (touchesCeiling || session->controlArray.Contains(this)) {

@@ -3,9 +3,9 @@
 #include "board/ball.h"
 #include "board/ball_grid.h"
 #include "board/board_layers.h"
+#include "board/board_session.h"
 #include "board/cub.h"
 #include "engine/core/engine.h"
-#include "play/mainscript.h"
 
 namespace {
 // Candidates of the colour this close to the landed bubble start a flood fill.
@@ -24,9 +24,9 @@ bool Matches(const Ball* ball) {
 void Ball::DestroyMatchColors() {
     eng::Ref<Ball> self(this);
     checkNearestColor([self] {
-        if (mainscript* session = mainscript::Instance.Get()) session->SeekAndDestroyAloneBall();
+        if (BoardSession* session = BoardSession::Current()) session->SeekAndDestroyAloneBall();
     });
-    if (mainscript* session = mainscript::Instance.Get()) session->checkBall.Reset();
+    if (BoardSession* session = BoardSession::Current()) session->checkBall.Reset();
 }
 
 bool Ball::ColorComparision(const Ball* ball, ItemColor color) const {
@@ -65,7 +65,7 @@ void Ball::checkNearestColor(Callback callback) {
         if (callback) callback();
         return;
     }
-    mainscript* session = mainscript::Instance.Get();
+    BoardSession* session = BoardSession::Current();
     // The board holds still during the fill: one snapshot of its boxes answers every step of it.
     ball_grid::BallGrid grid;
     grid.Build(engine());
