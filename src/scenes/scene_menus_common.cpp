@@ -76,11 +76,11 @@ AnimationManager* BuildMenuPlay(eng::Object* canvas) {
 }
 
 AnimationManager* BuildLifeShop(eng::Object* canvas) {
-    AnimationManager* menu = mw::Menu(canvas, "MenuLifeShop", "More lives", {580, 620});
+    AnimationManager* menu = mw::Menu(canvas, "MenuLifeShop", "More lives", {580, 700});
     eng::Object* panel = mw::Panel(*menu);
     mw::Picture(panel, "Heart", "heart", {0, -140}, {150, 150});
     mw::Label(panel, "Text", "Refill all your lives\nand keep playing!", 34, {0, 10}, {480, 100});
-    eng::Object* buy = &mw::ButtonOn(*menu, panel, "Refill", "button_green", "", {0, 170}, {330, 120},
+    eng::Object* buy = &mw::ButtonOn(*menu, panel, "Refill", "button_green", "", {0, 130}, {330, 120},
                                      "BuyLife", [](AnimationManager& m, eng::Object& b) { m.BuyLife(b); })
                             ->object();
     mw::Picture(buy, "Gem", "gem", {-70, -6}, {56, 56});
@@ -88,8 +88,8 @@ AnimationManager* BuildLifeShop(eng::Object* canvas) {
     price->Outline(mw::kGreenOutline, 5);
     buy->Add<PriceRefillCounter>()->label.txt = price;
     // The refill for a video shows only while a rewarded video is ready (AnimationManager::OnEnable).
-    mw::Picture(panel, "KliszaAnimowana", "boost_tick", {200, 270}, {56, 56})->SetActive(false);
-    mw::Button(*menu, panel, "Video", "button_blue", "Watch a video", {0, 270}, {320, 90}, "ShowAds",
+    mw::Picture(panel, "KliszaAnimowana", "boost_tick", {200, 255}, {56, 56})->SetActive(false);
+    mw::Button(*menu, panel, "Video", "button_blue", "Watch a video", {0, 255}, {320, 90}, "ShowAds",
                [](AnimationManager& m) { m.ShowAds(); })
         ->object()
         .SetActive(false);
