@@ -53,16 +53,15 @@ void SmallGood(eng::Object* panel, const Good& good, int count, float x, float y
 }
 
 void Goods(eng::Object* panel, const plat::Product& promo) {
-    if (auto it = promo.delivers.find("gems"); it != promo.delivers.end()) {
+    if (const int gems = promo.Delivers("gems"); gems > 0) {
         eng::Object* row = eng::CreateWidget(panel, "gems", eng::RectLayout::Fixed({420, 96}), {0, 10});
         row->Add<eng::Image>("ui_capsule", eng::Color::Hex(0x8A4FC8))->Sliced(0.5f, 48).raycastTarget = false;
         mw::Picture(row, "Icon", "gem", {-150, 0}, {78, 78});
-        Outlined(row, "Label", fmt::format("{} gems", it->second), 46, {30, -2}, {300, 70});
+        Outlined(row, "Label", fmt::format("{} gems", gems), 46, {30, -2}, {300, 70});
     }
     std::vector<std::pair<Good, int>> small;
     for (const Good& good : kSmallGoods)
-        if (auto it = promo.delivers.find(good.key); it != promo.delivers.end() && it->second > 0)
-            small.emplace_back(good, it->second);
+        if (const int count = promo.Delivers(good.key); count > 0) small.emplace_back(good, count);
     constexpr float kStep = 140;
     const float first = -kStep * static_cast<float>(small.size() - 1) / 2;
     for (size_t i = 0; i < small.size(); ++i)
