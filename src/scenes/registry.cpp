@@ -2,6 +2,7 @@
 #include "scenes/demo_scene.h"
 #include "scenes/game_app.h"
 #include "scenes/game_parts.h"
+#include "scenes/map_bonus.h"
 #include "scenes/map_scene.h"
 #include "scenes/startup_scene.h"
 
@@ -12,6 +13,7 @@ void RegisterScenes(eng::Engine& engine) {
     game_scene::RegisterGameScene(engine);
     map_scene::RegisterMapScene(engine);
     startup_scene::RegisterStartupScene(engine);
+    map_bonus::RegisterBonusDump();
 }
 
 }  // namespace pomelia

@@ -67,6 +67,14 @@ protected:
         engine().store().Save();
     }
 
+    // A player who has just used the free spin and the free pick: no bonus window opens over the map.
+    void UseBonuses() {
+        const std::string later = std::to_string(engine().clock().UtcNow().AddHours(2).ToBinary());
+        engine().store().SetString("wheelExpirationTime", later);
+        engine().store().SetString("expirationTime", later);
+        engine().store().Save();
+    }
+
     LevelsMap& OpenMap() {
         EXPECT_TRUE(engine().LoadScene("map"));
         Frames(2);
@@ -209,6 +217,7 @@ TEST_F(MapSceneTest, CameraCentresOnTheNewestLevelAndStopsAtBothEndsOfTheMap) {
 TEST_F(MapSceneTest, DraggingMovesTheMapWithTheFingerAndDoesNotChooseALevel) {
     Start();
     StoreStars({1, 1, 1, 1});
+    UseBonuses();
     LevelsMap& map = OpenMap();
     MapCamera& cam = *map.MapCamera.Get();
     const float before = cam.object().Position().y;
@@ -278,6 +287,7 @@ TEST_F(MapSceneTest, ALetGoMapGlidesOnAndComesToRest) {
 TEST_F(MapSceneTest, TappingAnOpenLevelStoresItAndStartsIt) {
     Start();
     StoreStars({2, 1});
+    UseBonuses();
     LevelsMap& map = OpenMap();
     Tap(map.GetLevel(3)->object().Position());
     EXPECT_EQ(engine().store().GetInt("OpenLevel"), 3);
