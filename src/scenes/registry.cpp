@@ -5,6 +5,7 @@
 #include "scenes/map_bonus.h"
 #include "scenes/map_scene.h"
 #include "scenes/startup_scene.h"
+#include "scenes/store_views.h"
 
 namespace pomelia {
 
@@ -13,6 +14,7 @@ void RegisterScenes(eng::Engine& engine) {
     game_scene::RegisterGameScene(engine);
     map_scene::RegisterMapScene(engine);
     startup_scene::RegisterStartupScene(engine);
+    store_views::RegisterStoreTemplates(engine);
     map_bonus::RegisterBonusDump();
 }
 
