@@ -31,6 +31,7 @@
 #include "scenes/map_layout.h"
 #include "scenes/map_scene.h"
 #include "support/engine_fixture.h"
+#include "support/used_bonuses.h"
 
 namespace {
 
@@ -64,14 +65,6 @@ protected:
     void StoreStars(const std::vector<int>& stars) {
         for (size_t i = 0; i < stars.size(); ++i)
             engine().store().SetInt(StoreMapProgressManager::GetLevelKey(static_cast<int>(i) + 1), stars[i]);
-        engine().store().Save();
-    }
-
-    // A player who has just used the free spin and the free pick: no bonus window opens over the map.
-    void UseBonuses() {
-        const std::string later = std::to_string(engine().clock().UtcNow().AddHours(2).ToBinary());
-        engine().store().SetString("wheelExpirationTime", later);
-        engine().store().SetString("expirationTime", later);
         engine().store().Save();
     }
 
@@ -217,7 +210,7 @@ TEST_F(MapSceneTest, CameraCentresOnTheNewestLevelAndStopsAtBothEndsOfTheMap) {
 TEST_F(MapSceneTest, DraggingMovesTheMapWithTheFingerAndDoesNotChooseALevel) {
     Start();
     StoreStars({1, 1, 1, 1});
-    UseBonuses();
+    eng::test::UseBonuses(engine());
     LevelsMap& map = OpenMap();
     MapCamera& cam = *map.MapCamera.Get();
     const float before = cam.object().Position().y;
@@ -287,7 +280,7 @@ TEST_F(MapSceneTest, ALetGoMapGlidesOnAndComesToRest) {
 TEST_F(MapSceneTest, TappingAnOpenLevelStoresItAndStartsIt) {
     Start();
     StoreStars({2, 1});
-    UseBonuses();
+    eng::test::UseBonuses(engine());
     LevelsMap& map = OpenMap();
     Tap(map.GetLevel(3)->object().Position());
     EXPECT_EQ(engine().store().GetInt("OpenLevel"), 3);
