@@ -15,6 +15,7 @@
 #include "progress/map/map_level.h"
 #include "progress/map/map_points_labels.h"
 #include "progress/map/map_sprite_loader.h"
+#include "scenes/map_bonus.h"
 #include "scenes/map_layout.h"
 #include "scenes/scene_sound.h"
 #include "sound/music_player.h"
@@ -160,6 +161,7 @@ void BuildMapScene(eng::Engine& engine, eng::Scene&) {
     BuildMap(engine, LevelsMap::PackagedLevelCount());
     BuildMapHud(engine);
     BuildMapMenus(engine);
+    map_bonus::BuildBonus(engine);
     scene_sound::BuildSceneSound(engine, MusicPlayer::kMapTheme);
 }
 

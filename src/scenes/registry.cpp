@@ -2,6 +2,7 @@
 #include "scenes/demo_scene.h"
 #include "scenes/game_app.h"
 #include "scenes/game_parts.h"
+#include "scenes/map_bonus.h"
 #include "scenes/map_scene.h"
 #include "scenes/shop_scene.h"
 #include "scenes/startup_scene.h"
@@ -16,6 +17,7 @@ void RegisterScenes(eng::Engine& engine) {
     startup_scene::RegisterStartupScene(engine);
     shop_scene::RegisterShopScene(engine);
     store_views::RegisterStoreTemplates(engine);
+    map_bonus::RegisterBonusDump();
 }
 
 }  // namespace pomelia
