@@ -15,6 +15,7 @@
 #include "progress/map/map_level.h"
 #include "progress/map/map_points_labels.h"
 #include "progress/map/map_sprite_loader.h"
+#include "scenes/crosspromo_widgets.h"
 #include "scenes/map_layout.h"
 #include "scenes/scene_sound.h"
 #include "sound/music_player.h"
@@ -159,6 +160,7 @@ void BuildMap(eng::Engine& engine, int levels) {
 void BuildMapScene(eng::Engine& engine, eng::Scene&) {
     BuildMap(engine, LevelsMap::PackagedLevelCount());
     BuildMapHud(engine);
+    crosspromo_widgets::BuildCrossPromotion(engine, "CanvasMap");
     BuildMapMenus(engine);
     scene_sound::BuildSceneSound(engine, MusicPlayer::kMapTheme);
 }

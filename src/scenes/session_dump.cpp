@@ -20,6 +20,7 @@
 #include "progress/map/levels_map.h"
 #include "progress/map/map_level.h"
 #include "progress/menus/menu_manager.h"
+#include "scenes/crosspromo_dump.h"
 #include "services/ads/admob.h"
 #include "services/analytics/analytics_main.h"
 
@@ -147,6 +148,7 @@ nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     d["notifications"] = NotificationsJson(engine);
     // Adverts asked of the network in this run, and the placement of the last one.
     d["ads"] = {{"shown", Admob::ShownCount()}, {"lastPlacement", Admob::LastPlacement()}};
+    d["crossPromo"] = CrossPromoJson(engine);
     return d;
 }
 
