@@ -14,9 +14,9 @@ namespace crosspromo_widgets {
 namespace mw = menu_widgets;
 namespace {
 
-constexpr eng::Vec2 kWidgetSize{150, 150};
-constexpr eng::Vec2 kWidgetAt{-22, 142};  // from the canvas's top-right corner
-constexpr float kIconSide = 112;
+constexpr eng::Vec2 kWidgetSize{136, 136};
+constexpr eng::Vec2 kWidgetAt{270, -292};  // from the canvas's centre: under the VIP badge
+constexpr float kIconSide = 100;
 constexpr eng::Vec2 kPanelSize{600, 700};
 constexpr float kWindowIconSide = 220;
 const eng::Color kTagColour = eng::Color::Hex(0xFF5A36);
@@ -33,8 +33,8 @@ eng::Object* AdTag(eng::Object* parent, eng::Vec2 at, float scale) {
 }
 
 void BuildWidget(eng::Object* canvas) {
-    eng::Object* holder = eng::CreateWidget(canvas, "CrossPromoWidget",
-                                            eng::RectLayout::Fixed(kWidgetSize, {1, 0}, {1, 0}), kWidgetAt);
+    eng::Object* holder =
+        eng::CreateWidget(canvas, "CrossPromoWidget", eng::RectLayout::Fixed(kWidgetSize), kWidgetAt);
     eng::Object* shown = eng::CreateWidget(holder, "Widget", eng::RectLayout::Stretch());
     shown->Add<eng::Image>("crosspromo_frame");
     auto* button = shown->Add<eng::Button>();
@@ -42,7 +42,7 @@ void BuildWidget(eng::Object* canvas) {
         eng::CreateWidget(shown, "Icon", eng::RectLayout::Fixed({kIconSide, kIconSide}), {0, -2});
     auto* image = icon->Add<eng::RawImage>();
     image->raycastTarget = false;
-    eng::Object* tag = AdTag(shown, {kWidgetSize.x / 2 - 22, -kWidgetSize.y / 2 + 10}, 1);
+    eng::Object* tag = AdTag(shown, {kWidgetSize.x / 2 - 34, -kWidgetSize.y / 2 + 8}, 1);
     shown->SetActive(false);
 
     // Enabled only once its parts are set: the widget shows the current game when it is enabled.

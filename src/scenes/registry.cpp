@@ -4,6 +4,7 @@
 #include "scenes/game_parts.h"
 #include "scenes/map_scene.h"
 #include "scenes/startup_scene.h"
+#include "scenes/store_views.h"
 
 namespace pomelia {
 
@@ -12,6 +13,7 @@ void RegisterScenes(eng::Engine& engine) {
     game_scene::RegisterGameScene(engine);
     map_scene::RegisterMapScene(engine);
     startup_scene::RegisterStartupScene(engine);
+    store_views::RegisterStoreTemplates(engine);
 }
 
 }  // namespace pomelia
