@@ -14,11 +14,20 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
-python3 "$root/tools/crosspromo_demo/serve.py" "$work/certs" "$work/port" &
+# A certificate for 127.0.0.1 made for this run, and openssl's own HTTPS file server on a free port.
+mkdir -p "$work/certs"
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/certs/server.key" -out "$work/certs/server.crt" -days 1 \
+    -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 >/dev/null 2>&1
+(cd "$root/tools/crosspromo_demo" && exec openssl s_server -accept 127.0.0.1:0 -cert "$work/certs/server.crt" \
+    -key "$work/certs/server.key" -WWW >"$work/server.log" 2>&1) &
 server=$!
-for _ in $(seq 1 100); do [ -s "$work/port" ] && break; sleep 0.1; done
-[ -s "$work/port" ] || { echo "the demo server did not start" >&2; exit 1; }
-port=$(cat "$work/port")
+port=""
+for _ in $(seq 1 100); do
+    port=$(sed -n 's/^ACCEPT 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/server.log" 2>/dev/null || true)
+    [ -n "$port" ] && break
+    sleep 0.1
+done
+[ -n "$port" ] || { echo "the demo server did not start" >&2; exit 1; }
 cat > "$work/config.json" <<JSON
 {"catalogueUrl": "https://127.0.0.1:$port/games.json", "iconsUrl": "https://127.0.0.1:$port/icons/",
  "caFile": "$work/certs/server.crt", "httpTimeoutSeconds": 5, "adsReady": true}
