@@ -1,6 +1,7 @@
 #!/bin/sh
-# Screenshots of the cross-promotion widget on the map, its confirmation window and a house ad, with the demo
-# catalogue of tools/crosspromo_demo served over HTTPS from 127.0.0.1 (a certificate made for the run).
+# Screenshots of the cross-promotion widget on the map, its confirmation window, the more-games panel and a
+# house ad, with the demo catalogue of tools/crosspromo_demo served over HTTPS from 127.0.0.1 (a
+# certificate made for the run).
 #   scripts/crosspromo_screenshots.sh [BUILD_DIR] [OUT_DIR]     (defaults: build/release, docs)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -42,5 +43,5 @@ mkdir -p "$work/data2"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$sim" run --level-file "$root/tools/crosspromo_demo/one_move_level.txt" \
     --data-dir "$work/data2" --config "$work/config.json" --input "$work/advert.txt" --max-seconds 120
 mkdir -p "$out"
-cp "$work/crosspromo.png" "$work/crosspromo_confirm.png" "$work/advert.png" "$out/"
-echo "wrote crosspromo.png, crosspromo_confirm.png and advert.png in $out"
+cp "$work/crosspromo.png" "$work/crosspromo_confirm.png" "$work/more_games.png" "$work/advert.png" "$out/"
+echo "wrote crosspromo.png, crosspromo_confirm.png, more_games.png and advert.png in $out"

@@ -17,6 +17,7 @@
 #include "progress/map/map_sprite_loader.h"
 #include "scenes/crosspromo_widgets.h"
 #include "scenes/map_layout.h"
+#include "scenes/more_games_widgets.h"
 #include "scenes/scene_sound.h"
 #include "sound/music_player.h"
 
@@ -161,6 +162,7 @@ void BuildMapScene(eng::Engine& engine, eng::Scene&) {
     BuildMap(engine, LevelsMap::PackagedLevelCount());
     BuildMapHud(engine);
     crosspromo_widgets::BuildCrossPromotion(engine, "CanvasMap");
+    more_games_widgets::BuildMoreGames(engine, "CanvasMap");
     BuildMapMenus(engine);
     scene_sound::BuildSceneSound(engine, MusicPlayer::kMapTheme);
 }

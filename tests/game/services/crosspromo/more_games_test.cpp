@@ -5,7 +5,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "platform/platform_services.h"
+#include "scenes/more_games_widgets.h"
 #include "services/crosspromo/more_games.h"
 #include "support/engine_fixture.h"
 
@@ -77,6 +80,41 @@ TEST_F(MoreGamesTest, TheWindowOpensItsOneGame) {
     window->OnDownloadClick();
     ASSERT_EQ(Opened().size(), 1u);
     EXPECT_EQ(Opened()[0], window->downloadUrl);
+}
+
+}  // namespace
+}  // namespace CrossPromotion
+
+namespace CrossPromotion {
+namespace {
+
+// The map's panel as the scene builds it: the button opens it, a tile asks, OK opens that game's link.
+TEST_F(MoreGamesTest, TheMapsPanelOpensTheChosenGamesStorePageAfterItsQuestion) {
+    eng::CreateCanvas(engine(), "CanvasMap", 20);
+    more_games_widgets::BuildMoreGames(engine(), "CanvasMap");
+    Frames(1);
+    eng::Object* button = engine().Find("MoreGamesButton");
+    ASSERT_NE(button, nullptr);
+    eng::Object* panel = engine().Find(MoreGamesButton::kCanvas)->Find(MoreGamesButton::kPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->ActiveSelf());
+    button->Get<eng::Button>()->Click();
+    EXPECT_TRUE(panel->ActiveSelf());
+    eng::Object* ask = panel->Find("DownloadPanel");
+    EXPECT_FALSE(ask->ActiveSelf());
+    panel->Find("Image/ThirdGame")->Get<eng::Button>()->Click();
+    EXPECT_TRUE(ask->ActiveSelf());
+    // Cancel asks nothing more and opens nothing; OK opens the third game's link and closes the question.
+    ask->Find("Image/CancelButton")->Get<eng::Button>()->Click();
+    EXPECT_FALSE(ask->ActiveSelf());
+    EXPECT_TRUE(Opened().empty());
+    panel->Find("Image/ThirdGame")->Get<eng::Button>()->Click();
+    ask->Find("Image/AcceptButton")->Get<eng::Button>()->Click();
+    EXPECT_FALSE(ask->ActiveSelf());
+    ASSERT_EQ(Opened().size(), 1u);
+    EXPECT_EQ(Opened()[0], panel->Get<MoreGames>()->androidLinks[2]);
+    panel->Find("Image/Close")->Get<eng::Button>()->Click();
+    EXPECT_FALSE(panel->ActiveSelf());
 }
 
 }  // namespace
