@@ -16,6 +16,7 @@
 #include "progress/map/map_points_labels.h"
 #include "progress/map/map_sprite_loader.h"
 #include "scenes/map_layout.h"
+#include "scenes/reward_windows.h"
 #include "scenes/scene_sound.h"
 #include "sound/music_player.h"
 
@@ -160,6 +161,9 @@ void BuildMapScene(eng::Engine& engine, eng::Scene&) {
     BuildMap(engine, LevelsMap::PackagedLevelCount());
     BuildMapHud(engine);
     BuildMapMenus(engine);
+    reward_windows::BuildDailyRewards(engine);
+    reward_windows::BuildRateWindow(engine);
+    reward_windows::BuildRewardButtons(engine);
     scene_sound::BuildSceneSound(engine, MusicPlayer::kMapTheme);
 }
 
