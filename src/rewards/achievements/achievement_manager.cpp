@@ -179,6 +179,8 @@ void AchievementManager::ChangeCategory(AchievementButton& button) {
 }
 
 void AchievementManager::ShowWindow() {
+    // Shown again before a close's unload: the window stays.
+    CancelInvoke();
     if (eng::Object* menu = achievementMenu.Get()) menu->SetActive(true);
     if (AchievementView* view = achievementView.Get()) view->Show();
 }
