@@ -6,6 +6,7 @@
 #include "scenes/map_scene.h"
 #include "scenes/reward_windows.h"
 #include "scenes/startup_scene.h"
+#include "scenes/store_views.h"
 
 namespace pomelia {
 
@@ -16,6 +17,7 @@ void RegisterScenes(eng::Engine& engine) {
     game_scene::RegisterGameScene(engine);
     map_scene::RegisterMapScene(engine);
     startup_scene::RegisterStartupScene(engine);
+    store_views::RegisterStoreTemplates(engine);
 }
 
 }  // namespace pomelia

@@ -23,6 +23,8 @@
 #include "scenes/rewards_dump.h"
 #include "services/ads/admob.h"
 #include "services/analytics/analytics_main.h"
+#include "store/promo/promo_offer.h"
+#include "store/vip/vip_status.h"
 
 namespace pomelia {
 namespace {
@@ -148,6 +150,13 @@ nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     d["notifications"] = NotificationsJson(engine);
     // Adverts asked of the network in this run, and the placement of the last one.
     d["ads"] = {{"shown", Admob::ShownCount()}, {"lastPlacement", Admob::LastPlacement()}};
+    // VIP status with its expiry (local, round-trip text; null without VIP), and the offer's time left.
+    const bool vip = VipStatus::isVIP();
+    d["vip"] = {
+        {"active", vip},
+        {"expiry", vip ? nlohmann::json(VipStatus::ExpirationDay().ToRoundTrip()) : nlohmann::json()}};
+    const int64_t promoLeft = PromoOffer::SecondsLeft();
+    d["promo"] = {{"active", promoLeft > 0}, {"secondsLeft", promoLeft}};
     // Each reward feature writes its own fields (rewards_dump.h).
     d["rewards"] = rewards_dump::Dump(engine);
     return d;
