@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "platform/calendar/daily_rewards_calendar.h"
 #include "progress/menus/animation_manager.h"
+#include "progress/menus/component_button.h"
 #include "rewards/daily/daily_reward_menu.h"
 #include "rewards/daily/integration_daily_rewards.h"
 #include "scenes/menu_widgets.h"
@@ -93,6 +94,7 @@ void BuildRewardPanel(AnimationManager& menu, plat::DailyRewardsCalendar& calend
                        if (cal) cal->DoublePrize();
                    });
     mw::Label(&twice->object(), "Hint", "Watch a video", 26, {0, 62}, {300, 36}, mw::kInk);
+    ComponentButton::Bind(*twice, "DailyRewardMenu", "DoublePrize");
     calendar.doubleButton = &twice->object();
     mw::Button(menu, panel, "Ok", "button_green", "OK", {0, 250}, {260, 100}, "CloseRewardPanel",
                [cal = eng::Ref<plat::DailyRewardsCalendar>(&calendar)](AnimationManager&) {
@@ -123,12 +125,12 @@ void BuildDailyRewards(eng::Engine& engine) {
 
     calendar->countdownText = mw::Label(panel, "Countdown", "", 30, {0, 300}, {580, 46}, mw::kInk);
     const eng::Ref<plat::DailyRewardsCalendar> cal(calendar);
-    calendar->claimButton =
-        &mw::Button(*menu, panel, "Claim", "button_green", "Claim", {0, 400}, {340, 116}, "ClaimPrize",
-                    [cal](AnimationManager&) {
-                        if (cal) cal->ClaimPrize();
-                    })
-             ->object();
+    eng::Button* claim = mw::Button(*menu, panel, "Claim", "button_green", "Claim", {0, 400}, {340, 116},
+                                    "ClaimPrize", [cal](AnimationManager&) {
+                                        if (cal) cal->ClaimPrize();
+                                    });
+    ComponentButton::Bind(*claim, "DailyRewardMenu", "ClaimPrize");
+    calendar->claimButton = &claim->object();
     calendar->closeButton = &mw::Button(*menu, panel, "Done", "button_blue", "OK", {0, 400}, {260, 110},
                                         "CloseMenu", [](AnimationManager& m) { m.CloseMenu(); })
                                  ->object();

@@ -1,6 +1,6 @@
-// The map's buttons for the daily-rewards calendar and the achievement window, down the left edge under
-// the top bar: a round button with its icon and a caption, found by the headless tool as
-// "Daily/Open" and "Achievements/Open".
+// The map's buttons for the daily-rewards calendar and the achievement window, down the right edge under
+// the top bar (the wheel and the chest have the left edge): a round button with its icon and a caption,
+// found by the headless tool as "Daily/Open" and "Achievements/Open".
 
 #include <functional>
 
@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "progress/menus/component_button.h"
 #include "rewards/achievements/achievement_window.h"
 #include "rewards/daily/daily_reward_menu.h"
 #include "scenes/menu_widgets.h"
@@ -18,22 +19,23 @@ namespace reward_windows {
 namespace mw = menu_widgets;
 namespace {
 
-constexpr eng::Vec2 kButtonSize{104, 104};
-constexpr float kFromLeft = 18;
-constexpr float kDailyTop = 150, kAchievementsTop = 292;
+constexpr eng::Vec2 kButtonSize{112, 112};
+// Centres, canvas pixels from the top-right corner, under the VIP badge.
+constexpr float kFromRight = 96;
+constexpr float kDailyTop = 330, kAchievementsTop = 500;
 
 eng::Button* IconButton(eng::Object* canvas, const char* name, const char* icon, const char* caption,
                         float top) {
-    eng::Object* holder = eng::CreateWidget(
-        canvas, name, eng::RectLayout::Fixed({kButtonSize.x, kButtonSize.y + 30}, {0, 0}, {0, 0}),
-        {kFromLeft, top});
-    eng::Object* open =
-        eng::CreateWidget(holder, "Open", eng::RectLayout::Fixed(kButtonSize, {0.5f, 0}, {0.5f, 0}));
+    eng::Object* holder =
+        eng::CreateWidget(canvas, name, eng::RectLayout::Fixed(kButtonSize, {1, 0}), {-kFromRight, top});
+    eng::Object* open = eng::CreateWidget(holder, "Open", eng::RectLayout::Stretch());
     open->Add<eng::Image>("boost_button");
-    mw::Picture(open, "Icon", icon, {0, 0}, {66, 66});
-    mw::Label(holder, "Caption", caption, 26, {0, 54}, {130, 34}, eng::Color::White())
-        ->Outline(eng::Color::Hex(0x1E1A5C), 3);
-    return open->Add<eng::Button>();
+    mw::Picture(open, "Icon", icon, {0, 0}, {74, 74});
+    mw::Label(holder, "Caption", caption, 28, {0, kButtonSize.y * 0.56f}, {180, 40}, eng::Color::White())
+        ->Outline(eng::Color::Hex(0x1E1A5C), 5);
+    eng::Button* button = open->Add<eng::Button>();
+    ComponentButton::Bind(*button, name, "Open");
+    return button;
 }
 
 }  // namespace

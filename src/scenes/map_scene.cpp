@@ -15,6 +15,7 @@
 #include "progress/map/map_level.h"
 #include "progress/map/map_points_labels.h"
 #include "progress/map/map_sprite_loader.h"
+#include "scenes/map_bonus.h"
 #include "scenes/map_layout.h"
 #include "scenes/reward_windows.h"
 #include "scenes/scene_sound.h"
@@ -161,6 +162,7 @@ void BuildMapScene(eng::Engine& engine, eng::Scene&) {
     BuildMap(engine, LevelsMap::PackagedLevelCount());
     BuildMapHud(engine);
     BuildMapMenus(engine);
+    map_bonus::BuildBonus(engine);
     reward_windows::BuildDailyRewards(engine);
     reward_windows::BuildRateWindow(engine);
     reward_windows::BuildRewardButtons(engine);

@@ -3,6 +3,7 @@
 #include "scenes/demo_scene.h"
 #include "scenes/game_app.h"
 #include "scenes/game_parts.h"
+#include "scenes/map_bonus.h"
 #include "scenes/map_scene.h"
 #include "scenes/reward_windows.h"
 #include "scenes/startup_scene.h"
@@ -18,6 +19,7 @@ void RegisterScenes(eng::Engine& engine) {
     map_scene::RegisterMapScene(engine);
     startup_scene::RegisterStartupScene(engine);
     store_views::RegisterStoreTemplates(engine);
+    map_bonus::RegisterBonusDump();
 }
 
 }  // namespace pomelia

@@ -59,8 +59,10 @@ TEST_F(Scenario, FromTheSplashANewPlayerWinsLevelOneAndTheMapThenOpensLevelTwo) 
 
     {
         std::ofstream script(Path("second.txt"));
+        // Level 2 is open, so the ready prize wheel pops up over the map first; it is closed before the tap.
         script << "until Map 10\ndump " << Path("map.json")
-               << "\nclick Level2\nuntil PlayMenu 5\nclick MenuPlay/Play\nuntil Playing 20\n";
+               << "\nwait 1\nclick FortuneWheel/CloseMenu\nwait 1\nclick Level2\nuntil PlayMenu 5\nclick "
+                  "MenuPlay/Play\nuntil Playing 20\n";
     }
     ASSERT_EQ(Sim({"run", "--from-start", "--seed", "1", "--data-dir", data, "--now", "2026-06-15T12:00:00",
                    "--input", Path("second.txt"), "--dump-state", Path("level2.json")}),
@@ -117,7 +119,7 @@ TEST_F(Scenario, ADeclinedContinueCostsOneLifeAndTheMenusLeadBackToTheMap) {
         << events;
     EXPECT_TRUE(sent({{"name", "Lvl001-100"}, {"params", {{"Lvl001-010", "0001"}}}})) << events;
     EXPECT_EQ(map["scene"], "map");
-    EXPECT_EQ(map["menus"], nlohmann::json::array());
+    EXPECT_EQ(map["menus"], nlohmann::json::array({"FortuneWheel"})) << "the ready wheel opens on the map";
     EXPECT_EQ(map["map"]["marker"], 2);
     EXPECT_EQ(map["map"]["points"][1]["locked"], false);
     const int lives = map["prefs"]["Lifes"];
@@ -125,8 +127,9 @@ TEST_F(Scenario, ADeclinedContinueCostsOneLifeAndTheMenusLeadBackToTheMap) {
     // Level 2 has 24 moves: one shot into the left wall each turn uses them up without freeing the pets.
     {
         std::ofstream script(Path("second.txt"));
-        script << "until Map 10\nclick Level2\nuntil PlayMenu 5\ndump " << Path("preplay.json")
-               << "\nclick MenuPlay/Play\nuntil Playing 20\ndump " << Path("tip.json")
+        script << "until Map 10\nwait 1\nclick FortuneWheel/CloseMenu\nwait 1\nclick Level2\nuntil PlayMenu "
+                  "5\ndump "
+               << Path("preplay.json") << "\nclick MenuPlay/Play\nuntil Playing 20\ndump " << Path("tip.json")
                << "\nclick MenuTutorial/PlayTutorial\n";
         for (int shot = 0; shot < 24; ++shot) script << "until Playing 30\nwait 0.3\nshoot -4.0 1.0\n";
         script << "until PreFailed 60\nwait 0.6\ndump " << Path("offer.json")

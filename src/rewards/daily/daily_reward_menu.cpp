@@ -1,14 +1,17 @@
 #include "rewards/daily/daily_reward_menu.h"
 
+#include <functional>
+
 #include "engine/core/engine.h"
 #include "platform/calendar/daily_rewards_calendar.h"
 #include "progress/map/levels_map.h"
 #include "progress/map/map_progress_manager.h"
 #include "progress/menus/animation_manager.h"
-#include "progress/menus/rewarded_video_link.h"
+#include "rewards/bonus/reward_popup_controller.h"
+#include "services/ads/admob.h"
+#include "services/ads/main_thread_queue.h"
 
 eng::Ref<DailyRewardMenu> DailyRewardMenu::instance;
-std::function<void(eng::Object&)> DailyRewardMenu::queueBonusWindow;
 
 bool DailyRewardMenu::CanOpen() const {
     return LevelsMap::MapProgressManager().LoadLevelStarsCount(1) > 0 &&
@@ -17,8 +20,8 @@ bool DailyRewardMenu::CanOpen() const {
 
 void DailyRewardMenu::Open() {
     if (!CanOpen()) return;
-    eng::Object* window = dailyRewardMainWindow.Get();
-    if (window && queueBonusWindow) queueBonusWindow(*window);
+    if (eng::Object* window = dailyRewardMainWindow.Get())
+        RewardPopupController::bonusGames.push_back(window);
 }
 
 void DailyRewardMenu::ShowWindow() {
@@ -39,13 +42,16 @@ void DailyRewardMenu::Awake() {
     instance = this;
     plat::DailyRewardsCalendar* c = calendar.Get();
     if (!c) return;
-    c->canDouble = [] { return rewarded_video_link::Ready(); };
-    // The video's result arrives on a later frame through the main-thread queue; only a video watched
-    // to the end earns the doubling.
+    c->canDouble = [] { return Admob::IsRewardedVideoReady(); };
+    // The video's result comes from the network's thread and is handed to the frame loop; only a video
+    // watched to the end earns the doubling. Without a video ready nothing is shown and nothing happens.
     c->earnDouble = [](std::function<void()> earned) {
-        rewarded_video_link::Show([earned = std::move(earned)](bool watched) {
-            if (watched) earned();
+        Admob::SetOnRewardedVideoAction([earned](bool watched) {
+            MainThreadQueue::Enqueue([earned, watched] {
+                if (watched) earned();
+            });
         });
+        Admob::ShowRewardedVideo();
     };
     c->closeWindow = [] { DailyRewardMenu::Close(); };
 }

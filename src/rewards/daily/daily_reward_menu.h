@@ -4,8 +4,6 @@
 // to the map; the map's calendar icon opens it at any time. It also gives the calendar the game's
 // rewarded video for doubling a claim. One instance on the map (instance). Main thread only.
 
-#include <functional>
-
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
@@ -19,8 +17,6 @@ class DailyRewardsCalendar;
 class DailyRewardMenu : public eng::Component {
 public:
     static eng::Ref<DailyRewardMenu> instance;
-    // Appends a window to the bonus windows the map opens one per return.
-    static std::function<void(eng::Object&)> queueBonusWindow;
 
     // The daily-rewards window (hidden until opened) and the calendar on it.
     eng::Ref<eng::Object> dailyRewardMainWindow;

@@ -5,10 +5,10 @@
 #include "engine/store/store.h"
 #include "platform/device/device.h"
 #include "progress/menus/animation_manager.h"
+#include "rewards/bonus/reward_popup_controller.h"
 #include "services/analytics/analytics_main.h"
 
 bool Rate::showedAtThisRun = false;
-std::function<void(eng::Object&)> Rate::queueBonusWindow;
 std::function<bool(const std::string&)> Rate::openStorePage = [](const std::string& link) {
     return plat::OpenUrl(link);
 };
@@ -24,7 +24,7 @@ void Rate::Awake() {
 void Rate::OnEnable() {
     const eng::Scene* active = engine().ActiveScene();
     if (!active || active->Name() != kMapScene || !CanShow()) return;
-    if (eng::Object* window = rateWindow.Get(); window && queueBonusWindow) queueBonusWindow(*window);
+    if (eng::Object* window = rateWindow.Get()) RewardPopupController::bonusGames.push_back(window);
     ShowRate();
 }
 

@@ -35,8 +35,6 @@ public:
     // The window was offered in this run.
     static bool showedAtThisRun;
 
-    // Appends a window to the bonus windows the map opens one per return.
-    static std::function<void(eng::Object&)> queueBonusWindow;
     // Opens a store link through the device (replaced by tests); returns whether it was opened.
     static std::function<bool(const std::string&)> openStorePage;
 

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "platform/device/device.h"
+#include "rewards/bonus/reward_popup_controller.h"
 #include "rewards/rate/rate.h"
 #include "support/engine_fixture.h"
 
@@ -18,12 +19,11 @@ protected:
     void SetUp() override {
         Rate::showedAtThisRun = false;
         opened.clear();
-        queued.clear();
         Rate::openStorePage = [this](const std::string& link) {
             opened.push_back(link);
             return true;
         };
-        Rate::queueBonusWindow = [this](eng::Object& window) { queued.push_back(window.Name()); };
+        RewardPopupController::bonusGames.clear();
         engine().RegisterScene("map", [](eng::Engine& e, eng::Scene&) {
             eng::Object* window = e.CreateObject("RateWindow");
             window->SetActive(false);
@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         Rate::openStorePage = [](const std::string& link) { return plat::OpenUrl(link); };
-        Rate::queueBonusWindow = nullptr;
+        RewardPopupController::bonusGames.clear();
         Rate::showedAtThisRun = false;
     }
 
@@ -48,25 +48,31 @@ protected:
     Rate* OnMap() { return engine().FindComponent<Rate>(); }
     int Offers() { return engine().store().GetInt(Rate::kShowCountKey); }
 
+    // The names of the queued bonus windows.
+    std::vector<std::string> Queued() const {
+        std::vector<std::string> names;
+        for (const auto& w : RewardPopupController::bonusGames) names.push_back(w ? w->Name() : "");
+        return names;
+    }
+
     std::vector<std::string> opened;
-    std::vector<std::string> queued;
 };
 
 TEST_F(RateTest, MapAtFourMinutesOffersNothingAndAtSixMinutesOffersTheWindowOnce) {
     PlayUntil(240);
     EnterMap();
-    EXPECT_TRUE(queued.empty());
+    EXPECT_TRUE(Queued().empty());
     EXPECT_EQ(Offers(), 0);
     ASSERT_TRUE(engine().LoadScene("game"));
     PlayUntil(360);
     EnterMap();
-    EXPECT_EQ(queued, std::vector<std::string>{"RateWindow"});
+    EXPECT_EQ(Queued(), std::vector<std::string>{"RateWindow"});
     EXPECT_EQ(Offers(), 1);
     EXPECT_TRUE(Rate::showedAtThisRun);
     // A second map visit in the same run offers nothing.
     ASSERT_TRUE(engine().LoadScene("game"));
     EnterMap();
-    EXPECT_EQ(queued.size(), 1u);
+    EXPECT_EQ(Queued().size(), 1u);
     EXPECT_EQ(Offers(), 1);
 }
 
@@ -77,14 +83,14 @@ TEST_F(RateTest, AfterSixOffersTheWindowNeverComesAgain) {
         EnterMap();
         ASSERT_TRUE(engine().LoadScene("game"));
     }
-    EXPECT_EQ(queued.size(), 6u);
+    EXPECT_EQ(Queued().size(), 6u);
     EXPECT_EQ(Offers(), 6);
 }
 
 TEST_F(RateTest, AcceptingOpensTheStorePageAndEndsTheOffers) {
     PlayUntil(301);
     EnterMap();
-    ASSERT_EQ(queued.size(), 1u);
+    ASSERT_EQ(Queued().size(), 1u);
     OnMap()->OnRateButton();
     EXPECT_EQ(engine().store().GetInt(Rate::kRatedKey), 1);
     EXPECT_EQ(opened,
@@ -93,7 +99,7 @@ TEST_F(RateTest, AcceptingOpensTheStorePageAndEndsTheOffers) {
     Rate::showedAtThisRun = false;  // a later run
     ASSERT_TRUE(engine().LoadScene("game"));
     EnterMap();
-    EXPECT_EQ(queued.size(), 1u);
+    EXPECT_EQ(Queued().size(), 1u);
 }
 
 TEST_F(RateTest, DecliningLeavesItOfferableInALaterRun) {
@@ -105,7 +111,7 @@ TEST_F(RateTest, DecliningLeavesItOfferableInALaterRun) {
     Rate::showedAtThisRun = false;
     ASSERT_TRUE(engine().LoadScene("game"));
     EnterMap();
-    EXPECT_EQ(queued.size(), 2u);
+    EXPECT_EQ(Queued().size(), 2u);
 }
 
 }  // namespace
