@@ -68,9 +68,9 @@ plat::DayTile* BuildTile(eng::Object* panel, int day, eng::Vec2 at, bool wide) {
         tile->claimedMark = mw::Picture(o, "Claimed", "boost_tick", {240, 46}, {70, 70});
     } else {
         tile->dayText = mw::Label(o, "DayText", "", 32, {0, -84}, {160, 44}, mw::kInk);
-        tile->picture = mw::Picture(o, "Picture", "", {0, -14}, {96, 96})->Get<eng::Image>();
+        tile->picture = mw::Picture(o, "Picture", "", {0, -22}, {88, 88})->Get<eng::Image>();
         tile->wrapAfter = 14;
-        tile->amountText = mw::Label(o, "Amount", "", 26, {0, 76}, {170, 60}, kAmountInk);
+        tile->amountText = mw::Label(o, "Amount", "", 24, {0, 66}, {170, 64}, kAmountInk);
         tile->claimedMark = mw::Picture(o, "Claimed", "boost_tick", {58, -26}, {60, 60});
     }
     return tile;

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/rewards/daily_fixture.h"
 #include "progress/map/map_progress_manager.h"
+#include "rewards/bonus/reward_popup_controller.h"
 #include "rewards/daily/daily_reward_menu.h"
 
 namespace daily_test {
@@ -111,16 +112,27 @@ TEST_F(DailyTest, PayOutStopsListeningWhileDisabled) {
 }
 
 TEST_F(DailyTest, WindowIsOfferedOnlyToPlayersPastLevelOneWithARewardWaiting) {
-    auto* menu = engine().CreateObject("DailyRewardsMenu")->Add<DailyRewardMenu>();
+    RewardPopupController::bonusGames.clear();
+    eng::Object* holder = engine().CreateObject("DailyRewardsMenu");
+    holder->SetActive(false);
+    auto* menu = holder->Add<DailyRewardMenu>();
+    menu->dailyRewardMainWindow = &calendar->object();
     // A new player never gets the window, even with a reward waiting.
+    holder->SetActive(true);
     EXPECT_TRUE(Calendar::CheckIfAnyRewardIsAvailable());
     EXPECT_FALSE(menu->CanOpen());
+    EXPECT_TRUE(RewardPopupController::bonusGames.empty());
     store().SetInt(StoreMapProgressManager::GetLevelKey(1), 1);
     EXPECT_TRUE(menu->CanOpen());
+    holder->SetActive(false);
+    holder->SetActive(true);  // the next map visit
+    ASSERT_EQ(RewardPopupController::bonusGames.size(), 1u);
+    EXPECT_EQ(RewardPopupController::bonusGames[0].Get(), &calendar->object());
     ASSERT_EQ(Claim(), 1);
     EXPECT_FALSE(menu->CanOpen());
     engine().clock().Jump(eng::TimeSpan(24, 0, 0));
     EXPECT_TRUE(menu->CanOpen());
+    RewardPopupController::bonusGames.clear();
 }
 
 }  // namespace
