@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "progress/menus/component_button.h"
 #include "rewards/achievements/achievement_window.h"
+#include "rewards/daily/daily_reward_badge.h"
 #include "rewards/daily/daily_reward_menu.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/reward_windows.h"
@@ -43,9 +44,13 @@ eng::Button* IconButton(eng::Object* canvas, const char* name, const char* icon,
 void BuildRewardButtons(eng::Engine& engine) {
     eng::Object* canvas = engine.Find("CanvasMap");
     if (!canvas) return;
-    IconButton(canvas, "Daily", "icon_calendar", "Daily", kDailyTop)->AddListener([] {
-        if (DailyRewardMenu* daily = DailyRewardMenu::instance.Get()) daily->ShowWindow();
+    eng::Button* daily = IconButton(canvas, "Daily", "icon_calendar", "Daily", kDailyTop);
+    daily->AddListener([] {
+        if (DailyRewardMenu* menu = DailyRewardMenu::instance.Get()) menu->ShowWindow();
     });
+    // The alert badge while today's reward waits.
+    daily->object().Add<DailyRewardBadge>()->badge =
+        mw::Picture(&daily->object(), "Badge", "badge_alert", {42, -42}, {46, 46});
     eng::Button* achievements = IconButton(canvas, "Achievements", "icon_trophy", "Awards", kAchievementsTop);
     auto* run = achievements->object().Add<AchievementRunButton>();
     const eng::Ref<AchievementRunButton> ref(run);

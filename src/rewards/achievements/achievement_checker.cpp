@@ -136,13 +136,18 @@ void AchievementChecker::OnSceneLoaded(eng::Scene& scene, eng::LoadMode) {
     AchievementManager* manager = AchievementManager::Instance();
     if (!manager) return;
     if (!completedAchievements.empty()) {
-        std::vector<std::shared_ptr<Achievement>> list = completedAchievements;
-        manager->HandleCompletedAchievements(list, [] {
-            completedAchievements.clear();
-            isAnyAchievementComplete = false;
-        });
+        // A completion leaves the list only when its delayed earning has run (Earned): one whose earning
+        // is cut short by leaving the map is earned on the next map load instead of being lost.
+        const std::vector<std::shared_ptr<Achievement>> list = completedAchievements;
+        manager->HandleCompletedAchievements(list, [] {});
     }
     if (loadWithWindow) manager->ShowWindow();
+}
+
+void AchievementChecker::Earned(const std::string& title) {
+    std::erase_if(completedAchievements,
+                  [&](const std::shared_ptr<Achievement>& a) { return !a || a->name == title; });
+    isAnyAchievementComplete = !completedAchievements.empty();
 }
 
 void AchievementChecker::LoadAchievementScene(bool withWindow) {

@@ -3,12 +3,14 @@
 // (the level won, or -1 for a lost game) and "EventGetScores" (the game's score) at its end; each queues
 // a check, and the half-second tick runs the newest pending check. A check marks the achievements it
 // completes; they are earned (pop-up and gems) the next time the map loads, through the achievement
-// scene. Completions not yet earned live in memory only. Static state, main thread only.
+// scene. Completions not yet earned live in memory only; one whose earning was cut short by leaving the
+// map waits for the next map load. Static state, main thread only.
 //
 // Stored key: "LevelsPlayedTotal" (games finished, won or lost).
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -46,6 +48,8 @@ public:
     // Runs the newest pending check.
     static void OnTimeTick(int);
     static void AddAchievementToCompletedList(const std::shared_ptr<Achievement>& achievement);
+    // The delayed earning of `title` has run: it leaves the completed list.
+    static void Earned(const std::string& title);
     static void OnSceneLoaded(eng::Scene& scene, eng::LoadMode mode);
 
     // Shows the window of the loaded achievement scene, or loads the scene on top (showing the window

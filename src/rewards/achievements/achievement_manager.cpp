@@ -142,6 +142,7 @@ void AchievementManager::EarnAchievement(const std::string& title) {
 
 eng::Routine AchievementManager::EarnLater(std::string title) {
     co_await eng::Seconds(kEarnDelay);
+    AchievementChecker::Earned(title);
     auto it = achievements.find(title);
     if (it == achievements.end()) co_return;
     const std::shared_ptr<Achievement> a = it->second;

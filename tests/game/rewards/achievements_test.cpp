@@ -50,6 +50,26 @@ TEST_F(AchievementsTest, FifthGameCompletesWarmUpWhichPaysOneGemAboutTwoSecondsA
     EXPECT_EQ(InitScript::Gems, gems + 1);
 }
 
+// A completion used to be dropped as soon as its earning was started: leaving the map within the 2 s lost
+// it for good (a games-played count is never reached again).
+TEST_F(AchievementsTest, LeavingTheMapBeforeTheEarningKeepsTheCompletionForTheNextMapLoad) {
+    Start();
+    for (int game = 1; game <= 5; ++game) FinishGame(100, -1);
+    ASSERT_TRUE(Completed("Warm up!"));
+    const int gems = InitScript::Gems;
+    LoadMap();
+    Seconds(1);
+    ASSERT_TRUE(engine().LoadScene("game"));
+    Seconds(3);
+    EXPECT_FALSE(Unlocked("Warm up!"));
+    EXPECT_TRUE(Completed("Warm up!"));
+    LoadMap();
+    Seconds(2.5);
+    EXPECT_TRUE(Unlocked("Warm up!"));
+    EXPECT_EQ(InitScript::Gems, gems + 1);
+    EXPECT_FALSE(Completed("Warm up!"));
+}
+
 TEST_F(AchievementsTest, AScoreEqualToTheGoalDoesNotCompleteItOneMoreDoes) {
     Start();
     FinishGame(10000, -1);

@@ -9,6 +9,7 @@
 #include "game/rewards/daily_fixture.h"
 #include "progress/map/map_progress_manager.h"
 #include "rewards/bonus/reward_popup_controller.h"
+#include "rewards/daily/daily_reward_badge.h"
 #include "rewards/daily/daily_reward_menu.h"
 
 namespace daily_test {
@@ -133,6 +134,21 @@ TEST_F(DailyTest, WindowIsOfferedOnlyToPlayersPastLevelOneWithARewardWaiting) {
     engine().clock().Jump(eng::TimeSpan(24, 0, 0));
     EXPECT_TRUE(menu->CanOpen());
     RewardPopupController::bonusGames.clear();
+}
+
+TEST_F(DailyTest, MapButtonBadgeShowsWhileARewardWaits) {
+    eng::Object* button = engine().CreateObject("Daily");
+    eng::Object* badge = engine().CreateObject("Badge", button);
+    button->SetActive(false);
+    button->Add<DailyRewardBadge>()->badge = badge;
+    button->SetActive(true);
+    EXPECT_TRUE(badge->ActiveSelf());
+    ASSERT_EQ(Claim(), 1);
+    Advance(1.1);
+    EXPECT_FALSE(badge->ActiveSelf());
+    engine().clock().Jump(eng::TimeSpan(24, 0, 0));
+    Advance(1.1);
+    EXPECT_TRUE(badge->ActiveSelf());
 }
 
 }  // namespace
