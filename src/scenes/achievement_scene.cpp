@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "progress/menus/animation_manager.h"
 #include "rewards/achievements/achievement_manager.h"
 #include "rewards/achievements/achievement_popup_fade.h"
 #include "rewards/achievements/achievement_start.h"
@@ -130,6 +131,11 @@ void BuildAchievementScene(eng::Engine& engine, eng::Scene&) {
         ->Outline(mw::kRibbonOutline, 6);
     manager->achievementView = panel->Add<AchievementView>();
     manager->achievementMenu = menu;
+    // Listed with the scene's menus, so the back key closes the window (the panel shrinks away).
+    auto* asMenu = menu->Add<AnimationManager>();
+    asMenu->pops = false;
+    asMenu->PlayOnEnable = false;
+    asMenu->popTarget = panel;
 
     eng::Object* close = eng::CreateWidget(panel, "Close", eng::RectLayout::Fixed({88, 88}),
                                            {kPanelSize.x / 2 - 18, -kPanelSize.y / 2 - 6});

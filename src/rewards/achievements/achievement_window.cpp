@@ -4,7 +4,16 @@
 #include "rewards/achievements/achievement_checker.h"
 
 void AchievementView::OnEnable() {
+    if (restKnown_) return;
     rest_ = object().LocalPosition();
+    restKnown_ = true;
+}
+
+void AchievementView::OnDisable() {
+    // Hidden with the window (the back key): it slides in from its rest again next time.
+    engine().tweens().KillAll(&object());
+    object().SetLocalPosition(rest_);
+    shown_ = false;
 }
 
 void AchievementView::Show() {

@@ -22,10 +22,13 @@ public:
     void Switch();
     bool Shown() const { return shown_; }
 
+    // Remembers the resting position the first time it is enabled.
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     eng::Vec2 rest_{};
+    bool restKnown_ = false;
     bool shown_ = false;
 };
 

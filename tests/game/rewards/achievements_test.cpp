@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "game/rewards/achievements_fixture.h"
@@ -165,6 +166,24 @@ TEST_F(AchievementsTest, MapButtonOpensTheWindowOnTheLevelsTabAndASecondPressOnl
     Seconds(1);
     EXPECT_EQ(engine().GetScene(AchievementChecker::kAchievementScene), nullptr);
     EXPECT_EQ(AchievementManager::Instance(), nullptr);
+}
+
+TEST_F(AchievementsTest, BackKeyClosesTheWindowInsteadOfQuittingAndItSlidesInAgainLater) {
+    Start();
+    AchievementChecker::LoadAchievementScene(true);
+    Seconds(1.5);
+    AchievementManager* manager = AchievementManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    engine().Get<eng::Input>()->PushKeyDown(eng::Key::Escape);
+    Seconds(1);
+    EXPECT_FALSE(engine().QuitRequested());
+    EXPECT_FALSE(manager->achievementMenu->ActiveSelf());
+    AchievementChecker::LoadAchievementScene(true);
+    Frames(2);
+    EXPECT_GT(manager->achievementView->object().LocalPosition().y, 100.0f);  // coming in from its rest
+    Seconds(1.2);
+    EXPECT_EQ(manager->achievementView->object().LocalPosition().y, 0.0f);
+    EXPECT_EQ(manager->achievementView->object().LocalScale().x, 1.0f);
 }
 
 TEST_F(AchievementsTest, TabsShowOneCategoryAtATime) {
