@@ -1,6 +1,7 @@
 // The daily calendar and the achievements through the headless tool: a new player wins level 1 and goes
 // back to the map, where the achievement for it is earned, the calendar is opened from its map button and
-// today's reward claimed; the dump shows the achievement, the claim and the gems.
+// today's reward claimed and doubled by a watched video; the dump shows the achievement, the claim and the
+// gems.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -31,7 +32,7 @@ protected:
     std::filesystem::path base_;
 };
 
-TEST_F(DailyScenario, BackOnTheMapTheFirstAchievementIsEarnedAndDayOneClaimedFromTheMapButton) {
+TEST_F(DailyScenario, BackOnTheMapTheFirstAchievementIsEarnedAndDayOneClaimedFromTheMapButtonAndDoubled) {
     const std::string data = Path("data");
     ASSERT_EQ(Sim({"bot", "--level", "1", "--seed", "1", "--out", Path("level1.txt")}), 0);
     {
@@ -43,17 +44,21 @@ TEST_F(DailyScenario, BackOnTheMapTheFirstAchievementIsEarnedAndDayOneClaimedFro
             << bot.rdbuf() << "until WinMenu 60\nwait 3\nclick MenuComplete/CloseMenu\nuntil Map 30\nwait 4\n"
             << "click FortuneWheel/CloseMenu\nwait 1\nclick MenuCurrencyShop/CloseMenu\nwait 1\ndump "
             << Path("before.json") << "\nclick Daily/Open\nwait 1\nclick DailyRewardMenu/ClaimPrize\nwait 1\n"
-            << "dump " << Path("claimed.json")
+            << "dump " << Path("claimed.json") << "\nclick DailyRewardMenu/DoublePrize\nwait 5\ndump "
+            << Path("doubled.json")
             << "\nclick DailyRewardMenu/CloseRewardPanel\nwait 1\nclick DailyRewardMenu/CloseMenu\nwait 1\n"
             << "click Achievements/Open\nwait 2\n";
     }
     ASSERT_EQ(Sim({"run", "--from-start", "--seed", "1", "--data-dir", data, "--now", "2026-06-15T12:00:00",
-                   "--input", Path("session.txt"), "--dump-state", Path("end.json"), "--max-seconds", "400"}),
+                   "--input", Path("session.txt"), "--dump-state", Path("end.json"), "--max-seconds", "400",
+                   "--config", std::string(POMELIA_SCENARIOS) + "/ads_finished.json"}),
               0);
     auto before = ReadDump(Path("before.json"));
     auto claimed = ReadDump(Path("claimed.json"));
+    auto doubled = ReadDump(Path("doubled.json"));
     auto end = ReadDump(Path("end.json"));
     ASSERT_FALSE(before.is_discarded());
+    ASSERT_FALSE(doubled.is_discarded());
     ASSERT_FALSE(claimed.is_discarded());
     ASSERT_FALSE(end.is_discarded());
     // Finishing level 1 earned its achievement about 2 s after the map loaded.
@@ -65,6 +70,9 @@ TEST_F(DailyScenario, BackOnTheMapTheFirstAchievementIsEarnedAndDayOneClaimedFro
     EXPECT_EQ(claimed["prefs"]["Gems"].get<int>(), before["prefs"]["Gems"].get<int>() + 2);
     ASSERT_FALSE(claimed["menus"].empty());
     EXPECT_EQ(claimed["menus"].back(), "DailyRewardMenu");
+    // The watched video paid day 1 a second time.
+    EXPECT_EQ(doubled["prefs"]["Gems"].get<int>(), before["prefs"]["Gems"].get<int>() + 4);
+    EXPECT_EQ(doubled["ads"]["lastPlacement"], "rewardedVideo");
     EXPECT_EQ(end["scene"], "map");
     EXPECT_TRUE(end["errors"].empty()) << end["errors"].dump();
 }
