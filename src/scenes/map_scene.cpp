@@ -19,6 +19,7 @@
 #include "scenes/crosspromo_widgets.h"
 #include "scenes/map_layout.h"
 #include "scenes/more_games_widgets.h"
+#include "scenes/reward_windows.h"
 #include "scenes/scene_sound.h"
 #include "sound/music_player.h"
 
@@ -166,6 +167,9 @@ void BuildMapScene(eng::Engine& engine, eng::Scene&) {
     more_games_widgets::BuildMoreGames(engine, "CanvasMap");
     BuildMapMenus(engine);
     map_bonus::BuildBonus(engine);
+    reward_windows::BuildDailyRewards(engine);
+    reward_windows::BuildRateWindow(engine);
+    reward_windows::BuildRewardButtons(engine);
     scene_sound::BuildSceneSound(engine, MusicPlayer::kMapTheme);
 }
 
