@@ -1,6 +1,7 @@
 #pragma once
 // For tests of the map that are not about its bonus windows: a player who has just used the free wheel
-// spin and the free chest pick, so no ready bonus window opens over the map when it loads.
+// spin and the free chest pick and claimed today's daily reward, so no ready bonus window opens over the
+// map when it loads.
 
 #include <string>
 
@@ -13,6 +14,8 @@ inline void UseBonuses(Engine& engine) {
     const std::string later = std::to_string(engine.clock().UtcNow().AddHours(2).ToBinary());
     engine.store().SetString("wheelExpirationTime", later);
     engine.store().SetString("expirationTime", later);
+    engine.store().SetString("LastRewardTime", engine.clock().Now().ToRoundTrip());
+    engine.store().SetInt("LastReward", 1);
     engine.store().Save();
 }
 
