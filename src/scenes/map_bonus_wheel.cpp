@@ -39,7 +39,7 @@ constexpr WheelSlot kWheelSlots[] = {
     {Pays::Spin, 1, 10}, {Pays::Gems, 10, 6},       {Pays::ColorBalls, 2, 9}, {Pays::Aim, 2, 9},
 };
 
-constexpr float kWheelTop = 318;  // the wheel button's centre, canvas pixels from the top
+constexpr float kWheelTop = 320;  // the wheel button's centre, canvas pixels from the top
 constexpr eng::Vec2 kPanel{660, 880};
 constexpr float kWheelY = -100, kWheelSize = 500, kIconRadius = 156;
 
