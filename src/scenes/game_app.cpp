@@ -27,6 +27,7 @@
 #include "sound/sound_base.h"
 #include "sound/sound_settings.h"
 #include "store/promo/promo_offer.h"
+#include "store/shop_purchases.h"
 #include "store/store_hooks.h"
 #include "store/vip/vip_status.h"
 
@@ -86,6 +87,8 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     SoundBase::Ensure(*engine);
     sound_settings::ApplyStored(*engine);
     auto* renderer = engine->AddSubsystem<eng::Renderer>(MakeBackend(o));
+    // The headless tool's frames are never looked at: they are not drawn at all.
+    renderer->headless = o.target == RenderTarget::None;
     // The quality levels the start-up scene chooses from by the device's memory.
     renderer->quality().SetLevels(Tessary::Device::GameQualityLevels());
     InventoryLinks::applyScreenSettings = [] { Tessary::Device::ScreenSettings::SetFrameRateAndSleep(); };
@@ -118,6 +121,8 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     analytics::EnsureAnalytics(*engine);
     // Reminders are scheduled whenever the game goes to the background and cancelled when it returns.
     Tessary::Notifications::EnsureNotificationMain(*engine);
+    // The store: the purchase service starts and the game's purchase listener lives for the whole run.
+    ShopPurchases::Ensure(*engine);
     // The play-statistics clock lives for the whole run, across scene loads.
     eng::Object* timer = engine->CreateObject("Timer");
     timer->Add<Timer>();

@@ -6,6 +6,7 @@
 #include "scenes/map_bonus.h"
 #include "scenes/map_scene.h"
 #include "scenes/reward_windows.h"
+#include "scenes/shop_scene.h"
 #include "scenes/startup_scene.h"
 #include "scenes/store_views.h"
 
@@ -18,6 +19,7 @@ void RegisterScenes(eng::Engine& engine) {
     game_scene::RegisterGameScene(engine);
     map_scene::RegisterMapScene(engine);
     startup_scene::RegisterStartupScene(engine);
+    shop_scene::RegisterShopScene(engine);
     store_views::RegisterStoreTemplates(engine);
     map_bonus::RegisterBonusDump();
 }
