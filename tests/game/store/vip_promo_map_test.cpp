@@ -27,6 +27,7 @@
 #include "store/vip/vip_info_view.h"
 #include "store/vip/vip_status.h"
 #include "support/engine_fixture.h"
+#include "support/used_bonuses.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ protected:
         engine_ = pomelia::CreateGameEngine(o);
         store().SetInt(StoreMapProgressManager::GetLevelKey(1), 3);
         store().Save();
+        // Level 2 is open: without this the ready prize wheel would open over the map's buttons.
+        eng::test::UseBonuses(*engine_);
         return *engine_;
     }
     eng::Engine& engine() { return *engine_; }
