@@ -140,6 +140,12 @@ TEST_F(ShopSceneTest, PromoWindowOpensInsteadOfTheMainWindowWhenTheOfferFillsThe
 
 TEST_F(ShopSceneTest, WithoutAPromotionWindowTheMainWindowOpensAndSaysWhy) {
     Start();
+    // The slot's template makes nothing that can slide in as the promotion window.
+    engine().RegisterTemplate(shop_scene::kPromoTemplate, [](eng::Engine& e, eng::Object* parent) {
+        eng::Object* o = e.CreateObject("Empty", parent);
+        o->SetActive(false);
+        return o;
+    });
     LoadMap();
     Shop::Open(true);
     Seconds(1.5);
