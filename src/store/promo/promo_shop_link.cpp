@@ -1,12 +1,11 @@
 #include "store/promo/promo_shop_link.h"
 
-#include "progress/menus/menu_manager.h"
+#include "store/shop/shop.h"
 
 namespace promo_shop_link {
 
 void OpenShop(bool promoWindow) {
-    (void)promoWindow;
-    if (MenuManager* menus = MenuManager::Instance.Get()) menus->ShowCurrencyShop();
+    Shop::Open(promoWindow);
 }
 
 }  // namespace promo_shop_link
