@@ -27,9 +27,11 @@
 #include "progress/map/levels_map.h"
 #include "progress/map/map_level.h"
 #include "progress/menus/animation_manager.h"
+#include "progress/menus/component_button.h"
 #include "progress/menus/menu_manager.h"
 #include "scenes/game_app.h"
 #include "scenes/session_dump.h"
+#include "scenes/shop_scene.h"
 
 namespace pomelia {
 namespace {
@@ -46,7 +48,8 @@ public:
     GameSimHost(eng::Engine& engine, size_t errorsFrom) : engine_(engine), errorsFrom_(errorsFrom) {}
 
     void StepFrame() override { engine_.Frame(kFrame); }
-    double GameTime() const override { return engine_.clock().Time(); }
+    // Real seconds: the same as game seconds, except that they run on while the shop stops the game.
+    double GameTime() const override { return engine_.clock().RealTime(); }
     std::string StateName() const override { return std::string(ToString(GameEvent::Status())); }
     bool IsStateName(std::string_view name) const override { return ParseGameState(name).has_value(); }
     void PointerDown(eng::Vec2 world) override { input().PushPointerDown(ToScreen(world)); }
@@ -55,7 +58,8 @@ public:
     void KeyDown(eng::Key key) override { input().PushKeyDown(key); }
 
     bool Click(const std::string& name) override {
-        eng::Object* o = MenuOperationButton(name);
+        eng::Object* o = shop_scene::ClickTarget(engine_, name);
+        if (!o) o = MenuOperationButton(name);
         if (!o) o = MapPoint(name);
         if (!o) o = FindPath(name);
         if (!o) return false;
@@ -96,17 +100,23 @@ private:
         return cam ? cam->WorldToScreen(world, screen) : world;
     }
 
-    // "MENU/OPERATION": the showing button of the menu MENU (by the menu holder's names) that is bound to
-    // the menu operation OPERATION; nullptr when there is no such menu or button.
+    // "MENU/OPERATION": the showing button of the menu MENU (by the menu holder's names, else by its
+    // object's name) that is bound to the menu operation OPERATION, or first the showing button bound to
+    // the operation OPERATION of the component MENU (ComponentButton); nullptr when there is none.
     eng::Object* MenuOperationButton(const std::string& name) const {
         const size_t slash = name.find('/');
         const MenuManager* menus = MenuManager::Instance.Get();
         if (!menus || slash == std::string::npos || name.find('/', slash + 1) != std::string::npos)
             return nullptr;
-        eng::Object* menu = menus->MenuByName(name.substr(0, slash));
+        const std::string owner = name.substr(0, slash), operation = name.substr(slash + 1);
+        // A button bound to an operation of a named component (the bonus windows and their map buttons).
+        if (eng::Button* bound = ComponentButton::Find(owner, operation)) return &bound->object();
+        eng::Object* menu = menus->MenuByName(owner);
+        // A showing menu the holder has no field for (the bonus windows) is found by its object's name.
+        if (!menu) menu = engine_.Find(owner);
         const AnimationManager* controller = menu ? menu->Get<AnimationManager>() : nullptr;
         if (!controller || !menu->ActiveInHierarchy()) return nullptr;
-        eng::Button* button = controller->OperationButton(name.substr(slash + 1));
+        eng::Button* button = controller->OperationButton(operation);
         return button ? &button->object() : nullptr;
     }
 

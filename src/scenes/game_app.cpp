@@ -20,6 +20,7 @@
 #include "scenes/layers.h"
 #include "services/ads/advertising_game_event_handler.h"
 #include "services/analytics/analytics_object.h"
+#include "services/crosspromo/cp_application.h"
 #include "services/device/mobile_quality_settings.h"
 #include "services/device/screen_settings.h"
 #include "services/notifications/notification_main.h"
@@ -27,6 +28,7 @@
 #include "sound/sound_base.h"
 #include "sound/sound_settings.h"
 #include "store/promo/promo_offer.h"
+#include "store/shop_purchases.h"
 #include "store/store_hooks.h"
 #include "store/vip/vip_status.h"
 
@@ -86,6 +88,8 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     SoundBase::Ensure(*engine);
     sound_settings::ApplyStored(*engine);
     auto* renderer = engine->AddSubsystem<eng::Renderer>(MakeBackend(o));
+    // The headless tool's frames are never looked at: they are not drawn at all.
+    renderer->headless = o.target == RenderTarget::None;
     // The quality levels the start-up scene chooses from by the device's memory.
     renderer->quality().SetLevels(Tessary::Device::GameQualityLevels());
     InventoryLinks::applyScreenSettings = [] { Tessary::Device::ScreenSettings::SetFrameRateAndSleep(); };
@@ -106,6 +110,8 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     services.waitForNetwork = o.manualClock;
     services.seed = config.seed;
     services.desktopNotifications = !o.manualClock;
+    // The headless tool records the links a script opens instead of starting the desktop's opener.
+    services.openLinks = !o.manualClock;
     auto* platform = plat::InstallPlatformServices(
         *engine, plat::LoadPlatformConfig(o.dataDir, o.configFile.empty() ? ToolConfigFile() : o.configFile),
         services);
@@ -116,8 +122,12 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     AdvertisingGameEventHandler::Install(*engine);
     // Analytics reports every scene load from the first one on, so it exists before any scene.
     analytics::EnsureAnalytics(*engine);
+    // The cross-promotion module: its catalogue downloads with the first frame; the map shows its widget.
+    CrossPromotion::CPApplication::Ensure(*engine);
     // Reminders are scheduled whenever the game goes to the background and cancelled when it returns.
     Tessary::Notifications::EnsureNotificationMain(*engine);
+    // The store: the purchase service starts and the game's purchase listener lives for the whole run.
+    ShopPurchases::Ensure(*engine);
     // The play-statistics clock lives for the whole run, across scene loads.
     eng::Object* timer = engine->CreateObject("Timer");
     timer->Add<Timer>();
