@@ -28,6 +28,7 @@
 #include "sound/sound_base.h"
 #include "sound/sound_settings.h"
 #include "store/promo/promo_offer.h"
+#include "store/shop_purchases.h"
 #include "store/store_hooks.h"
 #include "store/vip/vip_status.h"
 
@@ -123,6 +124,8 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     CrossPromotion::CPApplication::Ensure(*engine);
     // Reminders are scheduled whenever the game goes to the background and cancelled when it returns.
     Tessary::Notifications::EnsureNotificationMain(*engine);
+    // The store: the purchase service starts and the game's purchase listener lives for the whole run.
+    ShopPurchases::Ensure(*engine);
     // The play-statistics clock lives for the whole run, across scene loads.
     eng::Object* timer = engine->CreateObject("Timer");
     timer->Add<Timer>();

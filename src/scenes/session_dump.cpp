@@ -22,6 +22,7 @@
 #include "progress/menus/menu_manager.h"
 #include "scenes/crosspromo_dump.h"
 #include "scenes/rewards_dump.h"
+#include "scenes/shop_dump.h"
 #include "services/ads/admob.h"
 #include "services/analytics/analytics_main.h"
 #include "store/promo/promo_offer.h"
@@ -160,6 +161,8 @@ nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     d["promo"] = {{"active", promoLeft > 0}, {"secondsLeft", promoLeft}};
     // Each reward feature writes its own fields (rewards_dump.h).
     d["rewards"] = rewards_dump::Dump(engine);
+    d["shop"] = shop_dump::Shop(engine);
+    d["purchases"] = shop_dump::Purchases(engine);
     d["crossPromo"] = CrossPromoJson(engine);
     return d;
 }

@@ -13,7 +13,8 @@
 namespace plat {
 namespace {
 
-using Json = nlohmann::json;
+// Ordered, so a product's goods keep the catalogue's order (the success window lists them so).
+using Json = nlohmann::ordered_json;
 
 constexpr int64_t kMaxPriceMicros = 1000000LL * 1000000LL;  // a million currency units
 
@@ -54,7 +55,7 @@ std::optional<Product> ParseProduct(const Json& p, size_t index, std::string_vie
         if (!it->is_number_integer()) return bad("amount of " + it.key());
         const int64_t n = it->get<int64_t>();
         if (n < 1 || n > kMaxDeliveredAmount) return bad("amount of " + it.key());
-        product.delivers[it.key()] = static_cast<int>(n);
+        product.delivers.emplace_back(it.key(), static_cast<int>(n));
     }
     return product;
 }

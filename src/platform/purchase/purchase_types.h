@@ -3,10 +3,11 @@
 // and what it delivers, why a purchase failed, and how a purchase ended.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace plat {
 
@@ -23,7 +24,8 @@ enum class PurchaseFailureReason {
 std::string_view ToString(PurchaseFailureReason reason);
 
 // One product the store sells. `delivers` names what the product gives the player by the game's own
-// words ("gems", "colorBallBoost", "Vip", …) with the amounts; the platform never reads it.
+// words ("gems", "colorBallBoost", "Vip", …) with the amounts, in the catalogue's order; the platform
+// never reads it.
 struct Product {
     std::string id;
     std::string title;
@@ -35,7 +37,13 @@ struct Product {
     std::string currency = "USD";
     // A product bought once for good (the promotional offer): a second purchase fails as Duplicate.
     bool oneTime = false;
-    std::map<std::string, int> delivers;
+    std::vector<std::pair<std::string, int>> delivers;
+    // The amount of `good` this product delivers (0 when none).
+    int Delivers(std::string_view good) const {
+        for (const auto& [name, amount] : delivers)
+            if (name == good) return amount;
+        return 0;
+    }
 };
 
 // What a script makes the store sheet answer by itself (`purchaseResult`).

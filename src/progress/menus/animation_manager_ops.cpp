@@ -48,7 +48,7 @@ std::optional<int> NumberIn(const eng::Object& owner, const char* child, std::st
 }
 
 void OpenGemShop() {
-    if (MenuManager* menus = MenuManager::Instance.Get()) menus->ShowCurrencyShop();
+    MenuManager::OpenGemShop();
 }
 }  // namespace
 

@@ -17,9 +17,14 @@ TEST(PurchaseCatalogue, PackagedCatalogueSellsTheNamedProducts) {
         return nullptr;
     };
     ASSERT_NE(find("gems_500"), nullptr);
-    EXPECT_EQ(find("gems_500")->delivers, (std::map<std::string, int>{{"gems", 500}}));
+    EXPECT_EQ(find("gems_500")->Delivers("gems"), 500);
+    EXPECT_EQ(find("gems_500")->delivers.size(), 1u);
+    ASSERT_NE(find("pack_starter"), nullptr);
+    EXPECT_EQ(find("pack_starter")->delivers,
+              (std::vector<std::pair<std::string, int>>{{"gems", 500}, {"colorBallBoost", 3}}))
+        << "the goods keep the catalogue's order";
     ASSERT_NE(find("vip_7"), nullptr);
-    EXPECT_EQ(find("vip_7")->delivers, (std::map<std::string, int>{{"Vip", 7}}));
+    EXPECT_EQ(find("vip_7")->Delivers("Vip"), 7);
     ASSERT_NE(find("promo"), nullptr);
     EXPECT_TRUE(find("promo")->oneTime);
     for (const Product& p : products) {
