@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "board/level_data.h"
 #include "core/level_editor_base.h"
@@ -32,6 +35,16 @@ protected:
         rewarded_video_link::show = nullptr;
         MenusTest::TearDown();
     }
+    // The video's result comes from the ad network's worker thread: every frame also gives that thread a
+    // real millisecond, so that headless frames, which take microseconds, cannot run out before it answers.
+    bool RunUntilPaced(const std::function<bool()>& cond, double seconds) {
+        return RunUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return cond();
+            },
+            seconds);
+    }
 };
 
 TEST_P(ContinueVideoTest, WatchVideoOnTheContinueOfferPaysOnlyAFinishedVideo) {
@@ -49,7 +62,7 @@ TEST_P(ContinueVideoTest, WatchVideoOnTheContinueOfferPaysOnlyAFinishedVideo) {
     ASSERT_TRUE(MenuShown("PreFailedBanner"));
 
     ASSERT_TRUE(Press("PreFailedBanner", "ShowAds")) << "the video button shows while a video is ready";
-    ASSERT_TRUE(RunUntil([] { return Status() != GameState::PreFailed; }, 1.0) == c.continues);
+    ASSERT_TRUE(RunUntilPaced([] { return Status() != GameState::PreFailed; }, 1.0) == c.continues);
     if (c.continues) {
         EXPECT_EQ(LevelData::LimitAmount(), LevelEditorBase::THIS->ExtraFailedMoves);
         Advance(1.1);
