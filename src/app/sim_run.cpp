@@ -30,6 +30,7 @@
 #include "progress/menus/menu_manager.h"
 #include "scenes/game_app.h"
 #include "scenes/session_dump.h"
+#include "scenes/shop_scene.h"
 
 namespace pomelia {
 namespace {
@@ -46,7 +47,8 @@ public:
     GameSimHost(eng::Engine& engine, size_t errorsFrom) : engine_(engine), errorsFrom_(errorsFrom) {}
 
     void StepFrame() override { engine_.Frame(kFrame); }
-    double GameTime() const override { return engine_.clock().Time(); }
+    // Real seconds: the same as game seconds, except that they run on while the shop stops the game.
+    double GameTime() const override { return engine_.clock().RealTime(); }
     std::string StateName() const override { return std::string(ToString(GameEvent::Status())); }
     bool IsStateName(std::string_view name) const override { return ParseGameState(name).has_value(); }
     void PointerDown(eng::Vec2 world) override { input().PushPointerDown(ToScreen(world)); }
@@ -55,7 +57,8 @@ public:
     void KeyDown(eng::Key key) override { input().PushKeyDown(key); }
 
     bool Click(const std::string& name) override {
-        eng::Object* o = MenuOperationButton(name);
+        eng::Object* o = shop_scene::ClickTarget(engine_, name);
+        if (!o) o = MenuOperationButton(name);
         if (!o) o = MapPoint(name);
         if (!o) o = FindPath(name);
         if (!o) return false;

@@ -4,6 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "platform/ads/ad_overlay.h"
+#include "platform/purchase/purchase_catalogue.h"
+#include "platform/purchase/store_sheet.h"
 
 namespace plat {
 namespace {
@@ -50,6 +52,16 @@ PlatformServices::PlatformServices(eng::Engine& engine, PlatformConfig config,
     ads_->SetPlayer([ref](const std::string& placement, std::function<void(AdResult)> ended) {
         return ref && ref->Play(placement, std::move(ended));
     });
+
+    purchases_ = std::make_unique<LocalPurchaseService>(engine.store(), LoadPackagedCatalogue());
+    StoreSheet* sheet = CreateStoreSheet(engine);
+    sheet->SetAutoAnswer(config_.purchaseResult);
+    sheet_ = sheet;
+    eng::Ref<StoreSheet> sheetRef(sheet);
+    purchases_->SetSheet(
+        [sheetRef](const Product& product, std::function<void(PurchaseSheetAnswer)> answered) {
+            return sheetRef && sheetRef->Ask(product, std::move(answered));
+        });
 }
 
 PlatformServices::~PlatformServices() = default;

@@ -1,9 +1,9 @@
 #pragma once
 // The platform services of one run, owned by the engine as a subsystem: the HTTPS client, analytics,
-// notifications and the ad network with its overlay, all set up from the platform configuration.
-// Per frame (platform-events phase) it finishes ad loads, moves analytics batches along and shows due
-// notifications; with `waitForNetwork` (the headless tool) it first waits for the requests in flight,
-// so game time never runs ahead of a download whatever the machine's speed. Main thread.
+// notifications, the ad network with its overlay and the in-app store with its sheet, all set up from the
+// platform configuration. Per frame (platform-events phase) it finishes ad loads, moves analytics batches
+// along and shows due notifications; with `waitForNetwork` (the headless tool) it first waits for the
+// requests in flight, so game time never runs ahead of a download whatever the machine's speed. Main thread.
 
 #include <memory>
 
@@ -17,6 +17,7 @@
 #include "platform/notifications/desktop_notifier.h"
 #include "platform/notifications/notification_center.h"
 #include "platform/notifications/notification_toast.h"
+#include "platform/purchase/local_purchase_service.h"
 
 namespace eng {
 class Engine;
@@ -25,6 +26,7 @@ class Engine;
 namespace plat {
 
 class AdOverlay;
+class StoreSheet;
 
 struct PlatformServicesOptions {
     // Frames wait for requests in flight (up to their time-out on the real clock).
@@ -48,6 +50,8 @@ public:
     AnalyticsWriter& Analytics() { return *analytics_; }
     NotificationCenter& Notifications() { return *notifications_; }
     AdNetwork& Ads() { return *ads_; }
+    // The in-app store: the packaged catalogue sold through the store sheet.
+    LocalPurchaseService& Purchases() { return *purchases_; }
     // True when due notifications go to the desktop's notification service rather than a toast.
     bool DesktopNotificationsOn() const { return desktop_ != nullptr; }
 
@@ -66,6 +70,8 @@ private:
     std::unique_ptr<NotificationCenter> notifications_;
     std::unique_ptr<AdNetwork> ads_;
     eng::Ref<AdOverlay> overlay_;
+    std::unique_ptr<LocalPurchaseService> purchases_;
+    eng::Ref<StoreSheet> sheet_;
     double nextNotificationCheck_ = 0;
 };
 

@@ -26,6 +26,10 @@
 #include "services/remote/game_remote_settings.h"
 #include "sound/sound_base.h"
 #include "sound/sound_settings.h"
+#include "store/promo/promo_offer.h"
+#include "store/shop_purchases.h"
+#include "store/store_hooks.h"
+#include "store/vip/vip_status.h"
 
 namespace pomelia {
 
@@ -88,6 +92,13 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     // The quality levels the start-up scene chooses from by the device's memory.
     renderer->quality().SetLevels(Tessary::Device::GameQualityLevels());
     InventoryLinks::applyScreenSettings = [] { Tessary::Device::ScreenSettings::SetFrameRateAndSleep(); };
+    // VIP status and the offer start afresh with each engine (their state is read from its store); no
+    // life is spent while VIP lasts, and purchases extend VIP and end the offer.
+    VipStatus::Reset();
+    PromoOffer::Reset();
+    InventoryLinks::isVip = [] { return VipStatus::isVIP(); };
+    StoreHooks::addVipPoints = [](int points) { VipStatus::AddVipPoints(points); };
+    StoreHooks::promoOfferClaimed = [] { PromoOffer::OnPromoOfferClaimed(); };
     eng::Vec2 screen = renderer->ScreenSize();
     input->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
 
@@ -110,6 +121,8 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     analytics::EnsureAnalytics(*engine);
     // Reminders are scheduled whenever the game goes to the background and cancelled when it returns.
     Tessary::Notifications::EnsureNotificationMain(*engine);
+    // The store: the purchase service starts and the game's purchase listener lives for the whole run.
+    ShopPurchases::Ensure(*engine);
     // The play-statistics clock lives for the whole run, across scene loads.
     eng::Object* timer = engine->CreateObject("Timer");
     timer->Add<Timer>();

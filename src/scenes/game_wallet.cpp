@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -10,6 +11,7 @@
 #include "progress/lifes_add_counter.h"
 #include "scenes/canvas_at_world.h"
 #include "scenes/counter_chip.h"
+#include "store/shop_purchases.h"
 
 namespace game_wallet {
 namespace {
@@ -42,6 +44,8 @@ void BuildWallet(eng::Engine& engine) {
     eng::Object* gems = Chip(canvas, "Gems", kGemsX, kGemsChip);
     counter_chip::Icon(gems, "gem", 52, 6);
     gems->Add<GemsCounter>()->label.txt = counter_chip::Label(gems, "Count", {80, 50}, {64, 0}, 36);
+    // The gem chip opens the gem shop.
+    gems->Add<eng::Button>()->AddListener([] { ShopPurchases::OpenGemShop(); });
 }
 
 }  // namespace game_wallet

@@ -1,6 +1,7 @@
 // The counters at the top of the map: lives with the refill countdown on the left, gems on the right.
 
 #include "engine/core/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -8,6 +9,7 @@
 #include "progress/lifes_add_counter.h"
 #include "scenes/counter_chip.h"
 #include "scenes/map_scene.h"
+#include "store/shop_purchases.h"
 
 namespace map_scene {
 namespace {
@@ -41,6 +43,8 @@ void BuildMapHud(eng::Engine& engine) {
     eng::Object* gems = Chip(canvas, "Gems", kGemsChip, 1);
     counter_chip::Icon(gems, "gem", 60, 8);
     gems->Add<GemsCounter>()->label.txt = counter_chip::Label(gems, "Count", {88, 56}, {74, 0}, 40);
+    // The gem chip opens the gem shop.
+    gems->Add<eng::Button>()->AddListener([] { ShopPurchases::OpenGemShop(); });
 }
 
 }  // namespace map_scene

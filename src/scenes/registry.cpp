@@ -3,7 +3,9 @@
 #include "scenes/game_app.h"
 #include "scenes/game_parts.h"
 #include "scenes/map_scene.h"
+#include "scenes/shop_scene.h"
 #include "scenes/startup_scene.h"
+#include "scenes/store_views.h"
 
 namespace pomelia {
 
@@ -12,6 +14,8 @@ void RegisterScenes(eng::Engine& engine) {
     game_scene::RegisterGameScene(engine);
     map_scene::RegisterMapScene(engine);
     startup_scene::RegisterStartupScene(engine);
+    shop_scene::RegisterShopScene(engine);
+    store_views::RegisterStoreTemplates(engine);
 }
 
 }  // namespace pomelia

@@ -87,7 +87,7 @@ AnimationManager* BuildLifeShop(eng::Object* canvas) {
     eng::Text* price = mw::Label(buy, "Price", "12", 50, {30, -6}, {140, 70}, eng::Color::White());
     price->Outline(mw::kGreenOutline, 5);
     buy->Add<PriceRefillCounter>()->label.txt = price;
-    // The refill for a video appears once rewarded videos exist (see AnimationManager::OnEnable).
+    // The refill for a video shows only while a rewarded video is ready (AnimationManager::OnEnable).
     mw::Picture(panel, "KliszaAnimowana", "boost_tick", {200, 270}, {56, 56})->SetActive(false);
     mw::Button(*menu, panel, "Video", "button_blue", "Watch a video", {0, 270}, {320, 90}, "ShowAds",
                [](AnimationManager& m) { m.ShowAds(); })
@@ -139,6 +139,20 @@ AnimationManager* BuildLater(eng::Object* canvas, const char* name, const char* 
     AnimationManager* menu = mw::Menu(canvas, name, title, {560, 440});
     mw::Label(mw::Panel(*menu), "Text", text, 34, {0, 20}, {460, 160});
     mw::CloseButton(*menu);
+    return menu;
+}
+
+// The popup of a reward paid by a video: its "Icons" hold the gems (0) and lives (1) pictures, of which
+// the pay-out shows one.
+AnimationManager* BuildRewardPopup(eng::Object* canvas) {
+    AnimationManager* menu = mw::Menu(canvas, "RewardPopup", "Reward", {560, 480});
+    eng::Object* panel = mw::Panel(*menu);
+    eng::Object* icons = eng::CreateWidget(panel, "Icons", eng::RectLayout::Fixed({150, 150}), {0, -60});
+    mw::Picture(icons, "Gems", "gem", {0, 0}, {150, 150});
+    mw::Picture(icons, "Lifes", "heart", {0, 0}, {150, 150})->SetActive(false);
+    mw::Label(panel, "Text", "Thanks for watching!", 34, {0, 70}, {460, 80});
+    mw::Button(*menu, panel, "Ok", "button_green", "OK", {0, 160}, {240, 100}, "CloseMenu",
+               [](AnimationManager& m) { m.CloseMenu(); });
     return menu;
 }
 
@@ -218,7 +232,7 @@ void BuildCommonMenus(eng::Engine& engine, eng::Object* canvas) {
     menus.MenuPlay = &BuildMenuPlay(canvas)->object();
     menus.MenuLifeShop = &BuildLifeShop(canvas)->object();
     menus.MenuSettings = &BuildSettings(canvas)->object();
-    menus.RewardPopup = &BuildLater(canvas, "RewardPopup", "Reward", "Your reward is on its way!")->object();
+    menus.RewardPopup = &BuildRewardPopup(canvas)->object();
     menus.CongratulationsMenu = &BuildCongratulations(canvas)->object();
     menus.AdsStatement =
         &BuildLater(canvas, "AdsStatement", "Videos", "Short videos can earn you\nfree lives and moves.")

@@ -20,8 +20,12 @@
 #include "progress/map/levels_map.h"
 #include "progress/map/map_level.h"
 #include "progress/menus/menu_manager.h"
+#include "scenes/rewards_dump.h"
+#include "scenes/shop_dump.h"
 #include "services/ads/admob.h"
 #include "services/analytics/analytics_main.h"
+#include "store/promo/promo_offer.h"
+#include "store/vip/vip_status.h"
 
 namespace pomelia {
 namespace {
@@ -147,6 +151,17 @@ nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     d["notifications"] = NotificationsJson(engine);
     // Adverts asked of the network in this run, and the placement of the last one.
     d["ads"] = {{"shown", Admob::ShownCount()}, {"lastPlacement", Admob::LastPlacement()}};
+    // VIP status with its expiry (local, round-trip text; null without VIP), and the offer's time left.
+    const bool vip = VipStatus::isVIP();
+    d["vip"] = {
+        {"active", vip},
+        {"expiry", vip ? nlohmann::json(VipStatus::ExpirationDay().ToRoundTrip()) : nlohmann::json()}};
+    const int64_t promoLeft = PromoOffer::SecondsLeft();
+    d["promo"] = {{"active", promoLeft > 0}, {"secondsLeft", promoLeft}};
+    // Each reward feature writes its own fields (rewards_dump.h).
+    d["rewards"] = rewards_dump::Dump(engine);
+    d["shop"] = shop_dump::Shop(engine);
+    d["purchases"] = shop_dump::Purchases(engine);
     return d;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A JSON picture of the play session for the headless tool and whole-game tests: the active scene, state,
 // the menus showing (top last), level, score, stars, moves, goal, every board bubble, the launcher slots,
-// game time, error-log lines and the store.
+// game time, error-log lines, the store and the reward features (rewards_dump.h).
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -174,6 +174,63 @@ TEST_F(Scenario, Level2IsWonByItsScriptAndTheStarsAreStored) {
     EXPECT_EQ(j["prefs"]["Won"], 1);
 }
 
+// The committed video sessions: level 1 from a fresh data folder, its moves used up by twenty shots into
+// the right wall, then the continue offer's rewarded video (--config fixes how adverts end).
+std::vector<std::string> VideoSession(const std::string& data, const std::string& script,
+                                      const std::string& config, const std::string& dump) {
+    const std::string dir = POMELIA_SCENARIOS;
+    return {"run",           "--from-start",
+            "--seed",        "1",
+            "--now",         "2026-06-15T12:00:00",
+            "--data-dir",    data,
+            "--config",      dir + "/" + config,
+            "--input",       dir + "/" + script,
+            "--dump-state",  dump,
+            "--max-seconds", "400"};
+}
+
+TEST_F(Scenario, LevelOneFailedThenAWatchedVideoOnTheContinueOfferGivesExtraMovesAndTheWin) {
+    ASSERT_EQ(
+        Sim(VideoSession(Path("data"), "level1_continue_video.txt", "ads_finished.json", Path("end.json")),
+            false, base_.string()),
+        0);
+    auto offer = ReadDump(Path("offer.json"));
+    auto continued = ReadDump(Path("continued.json"));
+    auto end = ReadDump(Path("end.json"));
+    ASSERT_FALSE(offer.is_discarded() || continued.is_discarded() || end.is_discarded());
+    EXPECT_EQ(offer["level"], 1);
+    EXPECT_EQ(offer["status"], "PreFailed");
+    EXPECT_EQ(offer["moves"], 0) << "level 1 ran out of moves";
+    EXPECT_EQ(offer["target"]["count"], 0);
+    EXPECT_EQ(offer["ads"]["shown"], 0);
+
+    EXPECT_EQ(continued["status"], "Playing");
+    EXPECT_EQ(continued["moves"], 5) << "the video's extra moves";
+    EXPECT_EQ(continued["menus"], nlohmann::json::array());
+    EXPECT_EQ(continued["ads"]["shown"], 1);
+    EXPECT_EQ(continued["ads"]["lastPlacement"], "rewardedVideo");
+
+    EXPECT_EQ(end["status"], "WinMenu");
+    EXPECT_EQ(end["menus"], nlohmann::json::array({"MenuComplete"}));
+    EXPECT_EQ(end["target"]["count"], end["target"]["total"]) << "the pet is free";
+    EXPECT_GE(end["prefs"]["Level.001.StarsCount"].get<int>(), 1) << "the win is stored";
+    EXPECT_EQ(end["prefs"]["Lifes"], offer["prefs"]["Lifes"]) << "continuing costs no life";
+    EXPECT_EQ(end["errors"], nlohmann::json::array());
+}
+
+TEST_F(Scenario, LevelOneFailedThenASkippedVideoPaysNothingAndTheOfferStaysOpen) {
+    ASSERT_EQ(
+        Sim(VideoSession(Path("data"), "level1_skipped_video.txt", "ads_skipped.json", Path("end.json"))), 0);
+    auto end = ReadDump(Path("end.json"));
+    ASSERT_FALSE(end.is_discarded());
+    EXPECT_EQ(end["ads"]["shown"], 1) << "the video was shown";
+    EXPECT_EQ(end["ads"]["lastPlacement"], "rewardedVideo");
+    EXPECT_EQ(end["status"], "PreFailed");
+    EXPECT_EQ(end["moves"], 0) << "no extra moves";
+    EXPECT_EQ(end["menus"], nlohmann::json::array({"PreFailedBanner"})) << "the offer stays open";
+    EXPECT_EQ(end["prefs"]["Lifes"], 5) << "and no life is spent";
+}
+
 // "--after inf" ran frames for ever and an out-of-range seed or level was converted without a check.
 TEST_F(Scenario, ScreenshotAndBotRefuseNumbersOutOfRange) {
     const std::vector<std::vector<std::string>> cases = {

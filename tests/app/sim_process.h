@@ -12,11 +12,13 @@ namespace test {
 
 // Runs pomelia-sim with `args` and returns its exit code, or -1 when it could not run or did not exit.
 // With `quiet`, its output is dropped.
-inline int Sim(std::vector<std::string> args, bool quiet = false) {
+// With `dir`, it runs in that folder (a script's relative dump paths land there).
+inline int Sim(std::vector<std::string> args, bool quiet = false, const std::string& dir = "") {
     args.insert(args.begin(), POMELIA_SIM_PATH);
     pid_t pid = fork();
     if (pid < 0) return -1;
     if (pid == 0) {
+        if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(127);
         if (quiet) {
             std::freopen("/dev/null", "w", stdout);
             std::freopen("/dev/null", "w", stderr);

@@ -126,6 +126,10 @@ bool Store::HasUnsavedChanges() const {
 }
 
 bool Store::Save() {
+    if (holds_ > 0) {
+        saveWanted_ = true;
+        return true;
+    }
     if (!HasUnsavedChanges()) return true;
     std::string error;
     bool locked = false;
@@ -182,8 +186,14 @@ bool Store::SaveWaiting(std::chrono::milliseconds wait) {
     return saved;
 }
 
+void Store::ReleaseHold() {
+    if (holds_ <= 0 || --holds_ > 0 || !saveWanted_) return;
+    saveWanted_ = false;
+    Save();
+}
+
 void Store::SaveIfDue(std::chrono::steady_clock::time_point now) {
-    if (failedSaves_ == 0 || !HasUnsavedChanges() || now < retryAt_) return;
+    if (holds_ > 0 || failedSaves_ == 0 || !HasUnsavedChanges() || now < retryAt_) return;
     Save();
 }
 

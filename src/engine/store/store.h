@@ -71,6 +71,23 @@ public:
     // True when there are changes that Save() has not committed yet.
     bool HasUnsavedChanges() const;
 
+    // Holds saves while it lives: Save() calls made meanwhile only note that a save is wanted, and when
+    // the last hold ends one Save() commits everything written under it in a single transaction (so
+    // goods credited by several write-through calls land together with the record that they were
+    // delivered). Holds nest; the store must outlive its holds.
+    class SaveHold {
+    public:
+        explicit SaveHold(Store& store) : store_(store) { ++store_.holds_; }
+        ~SaveHold() { store_.ReleaseHold(); }
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+
+    private:
+        Store& store_;
+    };
+    // True while a SaveHold is alive.
+    bool SavesHeld() const { return holds_ > 0; }
+
     // Every stored key with its type and value, sorted by key (bytewise).
     std::vector<StoreEntry> Entries() const;
 
@@ -93,6 +110,8 @@ private:
     bool Reconnect(std::string& error, bool& locked);
     // Notes a failed save: the first of a run is logged, and the next retry is scheduled.
     bool SaveFailed(const std::string& error, bool locked);
+    // Ends one SaveHold; the last one saves when a save was asked for meanwhile.
+    void ReleaseHold();
 
     std::string path_;
     std::unique_ptr<StoreDb> db_;
@@ -106,6 +125,9 @@ private:
     // SaveIfDue tries again.
     int failedSaves_ = 0;
     std::chrono::steady_clock::time_point retryAt_{};
+    // Live SaveHolds, and whether Save() was called under them.
+    int holds_ = 0;
+    bool saveWanted_ = false;
 };
 
 }  // namespace eng

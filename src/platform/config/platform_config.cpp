@@ -82,6 +82,14 @@ bool ApplyKey(PlatformConfig& c, const std::string& key, const Json& v, bool& kn
         c.adResult = r;
         return true;
     }
+    if (key == "purchaseResult") {
+        if (v.is_null()) return c.purchaseResult.reset(), true;
+        if (!v.is_string()) return false;
+        auto r = ParsePurchaseSheetAnswer(v.get<std::string>());
+        if (!r) return false;
+        c.purchaseResult = r;
+        return true;
+    }
     known = false;
     return true;
 }

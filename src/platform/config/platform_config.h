@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/purchase/purchase_types.h"
+
 namespace plat {
 
 // What the local ad network reports for every advert when a script fixes it (`adResult`).
@@ -34,6 +36,9 @@ struct PlatformConfig {
     std::optional<bool> adsReady;
     // When set, every advert ends with this result at once instead of playing its countdown.
     std::optional<AdResult> adResult;
+    // When set, the store sheet answers every purchase by itself (confirm, cancel or fail) instead of
+    // waiting for the player.
+    std::optional<PurchaseSheetAnswer> purchaseResult;
 };
 
 // Applies the keys of the JSON object `text` onto `config`. A key with a value of the wrong type or out of

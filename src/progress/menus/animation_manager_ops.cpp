@@ -48,7 +48,7 @@ std::optional<int> NumberIn(const eng::Object& owner, const char* child, std::st
 }
 
 void OpenGemShop() {
-    if (MenuManager* menus = MenuManager::Instance.Get()) menus->ShowCurrencyShop();
+    MenuManager::OpenGemShop();
 }
 }  // namespace
 
@@ -81,20 +81,9 @@ void AnimationManager::ContinueForGems() {
 }
 
 void AnimationManager::ShowAds() {
-    // The pay-out runs on a later frame; the menu may be gone by then, and a video not watched to the
-    // end changes nothing (the menu stays open).
-    eng::Ref<AnimationManager> self(this);
-    const std::string name(object().Name());
-    rewarded_video_link::Show([self, name](bool watched) {
-        AnimationManager* menu = self.Get();
-        if (!watched || !menu) return;
-        if (name == kPreFailedBanner) {
-            menu->GoOnFailed();
-        } else if (name == kMenuLifeShop) {
-            InitScript::RestoreLifes();
-            menu->CloseMenu();
-        }
-    });
+    // The advertising service pays this menu's reward on a later frame, only for a video watched to the
+    // end; anything else changes nothing and the menu stays open.
+    rewarded_video_link::Offer(object().Name());
 }
 
 void AnimationManager::BuyLife(eng::Object& button) {

@@ -51,7 +51,7 @@ void BoostShop::BuyBoost() {
         popup_motion::Close(*this);
         return;
     }
-    if (MenuManager* menus = MenuManager::Instance.Get()) menus->ShowCurrencyShop();
+    MenuManager::OpenGemShop();
 }
 
 void BoostShop::CloseMenu() {

@@ -101,7 +101,21 @@ void MenuManager::ShowPurchased(BoostType kind) {
     popup->SetActive(true);
 }
 
+std::function<void()> MenuManager::openGemShop;
+
+void MenuManager::OpenGemShop() {
+    if (openGemShop) {
+        openGemShop();
+        return;
+    }
+    if (MenuManager* menus = Instance.Get()) menus->ShowCurrencyShop();
+}
+
 void MenuManager::ShowCurrencyShop() {
+    if (openGemShop) {
+        openGemShop();
+        return;
+    }
     Show(MenuCurrencyShop);
 }
 void MenuManager::ShowLifeShop() {

@@ -5,6 +5,7 @@
 // leads from the pre-play banner to the level's tutorial tip, and is the scene's SessionMenus. One live
 // instance (Instance); a second one removes its own object. Main thread only.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,13 @@ public:
 
     // Sets the purchased popup's picture and text for `kind` and shows it; nothing without the popup.
     void ShowPurchased(BoostType kind);
+    // Opens the gem shop: the shop scene once the store has set openGemShop, else the MenuCurrencyShop
+    // notice.
     void ShowCurrencyShop();
+    // Set by the store layer: opens the real gem shop.
+    static std::function<void()> openGemShop;
+    // Opens the gem shop from anywhere: the real one when set, else the notice of the menu holder.
+    static void OpenGemShop();
     void ShowLifeShop();
     void ShowTutorial() override;
     void ShowPrivacyPolicyDialog();

@@ -3,6 +3,6 @@
 namespace rewarded_video_link {
 
 std::function<bool()> isReady;
-std::function<void(std::function<void(bool watched)>)> show;
+std::function<void(std::string_view menu)> offer;
 
 }  // namespace rewarded_video_link

@@ -1,21 +1,23 @@
 #pragma once
 // The menus' narrow view of rewarded videos, installed by the advertising service: whether a video is
-// ready, and showing one with a callback that runs later on the main thread (true only for a video
-// watched to the end). Without an installed service nothing is ever ready and nothing is shown.
+// ready, and offering one from a menu's watch-video button. The service pays the menu's reward on a later
+// frame, on the main thread, and only for a video watched to the end. Without an installed service
+// nothing is ever ready and nothing is offered.
 
 #include <functional>
+#include <string_view>
 
 namespace rewarded_video_link {
 
 extern std::function<bool()> isReady;
-extern std::function<void(std::function<void(bool watched)>)> show;
+// Offers a video for the menu called `menu` ("PreFailedBanner", "MenuLifeShop").
+extern std::function<void(std::string_view menu)> offer;
 
 inline bool Ready() {
     return isReady && isReady();
 }
-// Asks for a video when one is ready; `onDone` is then called once on a later frame.
-inline void Show(std::function<void(bool watched)> onDone) {
-    if (show && Ready()) show(std::move(onDone));
+inline void Offer(std::string_view menu) {
+    if (offer && Ready()) offer(menu);
 }
 
 }  // namespace rewarded_video_link

@@ -5,6 +5,7 @@
 #include "services/ads/admob.h"
 #include "services/ads/advertising_configuration.h"
 #include "services/ads/main_thread_queue.h"
+#include "services/ads/rewarded_video.h"
 
 void AdvertisingGameEventHandler::CheckAdsEvents(GameState state) {
     if (state == GameState::WinBanner || state == GameState::GameOver) Admob::ShowInterstitial();
@@ -15,11 +16,8 @@ void AdvertisingGameEventHandler::Install(eng::Engine& engine) {
     Admob::Ensure(engine);
     AdvertisingConfiguration::Ensure(engine);
     session_hooks::checkAdsEvents = &AdvertisingGameEventHandler::CheckAdsEvents;
-    // The menus' video buttons: the pay-out is handed to the frame loop through the queue.
+    // The menus' watch-video buttons: their rewards are RewardedVideo's pay-outs, handed to the frame loop
+    // through the queue.
     rewarded_video_link::isReady = &Admob::IsRewardedVideoReady;
-    rewarded_video_link::show = [](std::function<void(bool)> onDone) {
-        Admob::SetOnRewardedVideoAction(
-            [onDone](bool watched) { MainThreadQueue::Enqueue([onDone, watched] { onDone(watched); }); });
-        Admob::ShowRewardedVideo();
-    };
+    rewarded_video_link::offer = [](std::string_view menu) { RewardedVideo::OfferFromMenu(menu); };
 }

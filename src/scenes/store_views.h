@@ -1,0 +1,22 @@
+#pragma once
+// The VIP and offer pieces of the scenes: the map's VIP badge and offer button (on the map's button bar
+// "MapMain", bound to its operations "ShowVipInfo" and "OpenPromoWindow"), the offer's owner, the
+// canvas "CanvasGlobal" the VIP info window opens on, and the template "Prefabs/VipInfo" of that window.
+
+namespace eng {
+class Engine;
+}
+
+namespace store_views {
+
+// Canvas order of "CanvasGlobal": above the menus, below the loading screen.
+inline constexpr int kGlobalCanvasOrder = 55;
+
+// Adds to the map scene (after its menus): the offer owner "PromoOffer", "CanvasGlobal", and the VIP
+// badge "Vip" and the offer button "PromoOffer" on the button bar "MapMain".
+void BuildMapStoreViews(eng::Engine& engine);
+// Registers the template "Prefabs/VipInfo": the window "VipInfo" with its countdown, points text, a button
+// to the gem shop ("ShowShop") and the close button ("CloseMenu").
+void RegisterStoreTemplates(eng::Engine& engine);
+
+}  // namespace store_views

@@ -1,0 +1,169 @@
+// Opening and closing the shop scene.
+
+#include "store/shop/shop.h"
+
+#include "engine/base/log.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "platform/platform_services.h"
+#include "play/game_event.h"
+#include "store/shop/shop_callback_view.h"
+#include "store/shop/shop_promo_window.h"
+#include "store/shop/shop_view.h"
+#include "store/store_hooks.h"
+
+eng::Ref<Shop> Shop::instance;
+std::string Shop::callScene;
+bool Shop::openPromoWindow = false;
+bool Shop::isShopOpened = false;
+
+namespace {
+
+constexpr const char* kGameScene = "game";
+
+// What the shop took from the scene beneath and gives back on closing.
+struct Beneath {
+    eng::ListenerId sceneLoaded = 0;
+    bool pausedGame = false;
+    float timeScale = 1;
+    GameState status = GameState::Loading;
+    bool hadStatus = false;
+    // Close was asked while the scene was still loading: it unloads as soon as it has loaded.
+    bool closeWhenLoaded = false;
+};
+Beneath beneath;
+
+ShopPromoWindow* PromoWindowOf(eng::Object* slot) {
+    if (!slot) return nullptr;
+    std::vector<eng::Component*> found;
+    slot->GetAllInChildren<eng::Component>(found, true);
+    for (eng::Component* c : found) {
+        if (auto* window = dynamic_cast<ShopPromoWindow*>(c)) return window;
+    }
+    return nullptr;
+}
+
+void GiveBack(eng::Engine& engine) {
+    if (beneath.sceneLoaded) engine.sceneLoaded.Remove(beneath.sceneLoaded);
+    beneath.sceneLoaded = 0;
+    if (beneath.pausedGame) engine.clock().SetTimeScale(beneath.timeScale);
+    beneath.pausedGame = false;
+    if (beneath.hadStatus && GameEvent::Instance && GameEvent::Status() != beneath.status)
+        GameEvent::SetStatus(beneath.status);
+    beneath.hadStatus = false;
+}
+
+}  // namespace
+
+void Shop::Open(bool promoWindow) {
+    eng::Engine* engine = eng::Engine::Current();
+    if (!engine || isShopOpened) return;
+    if (!engine->HasScene(kSceneName)) {
+        eng::Log::Error("Shop: the scene \"Shop\" is not registered; the shop stays closed");
+        return;
+    }
+    eng::Scene* active = engine->ActiveScene();
+    callScene = active ? active->Name() : std::string();
+    openPromoWindow = promoWindow;
+    beneath = Beneath{};
+    beneath.sceneLoaded =
+        engine->sceneLoaded.Add([](eng::Scene& scene, eng::LoadMode mode) { OnSceneLoaded(scene, mode); });
+    if (GameEvent::Instance) {
+        beneath.status = GameEvent::Status();
+        beneath.hadStatus = true;
+    }
+    if (callScene == kGameScene) {
+        // The game stands still under the shop: its clock stops, the shop runs on real time.
+        beneath.timeScale = engine->clock().TimeScale();
+        engine->clock().SetTimeScale(0);
+        beneath.pausedGame = true;
+    }
+    isShopOpened = true;
+    engine->LoadSceneAsync(kSceneName, eng::LoadMode::Additive);
+}
+
+void Shop::OnSceneLoaded(eng::Scene& scene, eng::LoadMode) {
+    if (scene.Name() != kSceneName) return;
+    eng::Engine& engine = scene.engine();
+    engine.SetActiveScene(&scene);
+    if (beneath.closeWhenLoaded) {
+        beneath.closeWhenLoaded = false;
+        Close();
+        return;
+    }
+    Shop* shop = instance.Get();
+    if (!shop) return;
+    ShopPromoWindow* promo = PromoWindowOf(shop->promoView.Get());
+    if (openPromoWindow && promo) {
+        promo->ShowWindow();
+        return;
+    }
+    if (openPromoWindow) eng::Log::Warning("Shop: there is no promotion window; the main window opens");
+    if (ShopView* view = shop->shopView.Get()) view->ShowWindow();
+}
+
+void Shop::Close() {
+    eng::Engine* engine = eng::Engine::Current();
+    if (!engine || !isShopOpened) return;
+    eng::Scene* shopScene = engine->GetScene(kSceneName);
+    if (!shopScene) {
+        beneath.closeWhenLoaded = true;
+        return;
+    }
+    if (eng::Scene* back = engine->GetScene(callScene)) engine->SetActiveScene(back);
+    engine->UnloadSceneAsync(kSceneName);
+    GiveBack(*engine);
+    isShopOpened = false;
+}
+
+void Shop::HidePromoOfferWindow() {
+    Shop* shop = instance.Get();
+    if (!shop) return;
+    if (ShopPromoWindow* promo = PromoWindowOf(shop->promoView.Get())) promo->HideWindow();
+}
+
+std::string Shop::WindowShowing() {
+    if (!isShopOpened) return "";
+    eng::Engine* engine = eng::Engine::Current();
+    if (engine) {
+        plat::PlatformServices* services = plat::PlatformServices::Of(*engine);
+        if (services && services->Purchases().PurchaseInProgress()) return "sheet";
+    }
+    if (ShopCallbackView* result = ShopCallbackView::instance.Get()) {
+        if (result->object().ActiveSelf()) return result->ShowingSuccess() ? "success" : "failed";
+    }
+    Shop* shop = instance.Get();
+    if (!shop) return "";
+    if (eng::Object* promo = shop->promoView.Get(); promo && promo->ActiveInHierarchy()) {
+        for (const auto& child : promo->ChildrenOwned())
+            if (child->ActiveSelf()) return "promo";
+    }
+    if (ShopView* view = shop->shopView.Get(); view && view->object().ActiveSelf()) return "main";
+    return "";
+}
+
+void Shop::ResetState() {
+    if (eng::Engine* engine = eng::Engine::Current()) GiveBack(*engine);
+    beneath = Beneath{};
+    instance.Reset();
+    callScene.clear();
+    openPromoWindow = false;
+    isShopOpened = false;
+}
+
+void Shop::Awake() {
+    instance = this;
+    StoreHooks::hidePromoOfferWindow = [] { HidePromoOfferWindow(); };
+}
+
+void Shop::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void Shop::Update() {
+    auto* input = engine().Get<eng::Input>();
+    ShopCallbackView* result = ShopCallbackView::instance.Get();
+    if (!input || !result) return;
+    if (input->KeyDown(eng::Key::F1)) result->Show();
+    if (input->KeyDown(eng::Key::F2)) result->Hide();
+}

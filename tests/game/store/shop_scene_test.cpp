@@ -1,0 +1,163 @@
+// Opening and closing the shop scene over the map and over the game: the scene beneath, the game's
+// clock and session state, the window that slides in, and the boost popup's way into the gem shop.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "play/game_event.h"
+#include "progress/menus/boost_shop.h"
+#include "progress/menus/menu_manager.h"
+#include "shop_fixture.h"
+#include "store/shop/shop_promo_window.h"
+#include "store/shop/shop_view.h"
+
+namespace {
+
+// A promotion window as the offer's view would fill the shop's slot with.
+class FakePromoWindow : public eng::Component, public ShopPromoWindow {
+public:
+    void ShowWindow() override {
+        ++shown;
+        object().SetActive(true);
+    }
+    void HideWindow() override { object().SetActive(false); }
+    int shown = 0;
+};
+
+class ShopSceneTest : public ShopTest {
+protected:
+    std::string Active() { return engine().ActiveScene() ? engine().ActiveScene()->Name() : ""; }
+    void LoadGame() {
+        engine().store().SetInt("Lauched", 1);
+        engine().store().SetInt("OpenLevel", 9);
+        engine().store().Save();
+        ASSERT_TRUE(engine().LoadScene("game"));
+        Frames(2);
+        bool playing = false;
+        for (int i = 0; i < 600 && !playing; ++i) {
+            Frames(1);
+            playing = GameEvent::Status() == GameState::Playing;
+        }
+        ASSERT_TRUE(playing) << "state " << static_cast<int>(GameEvent::Status());
+    }
+};
+
+TEST_F(ShopSceneTest, OpenFromTheMapThenCloseGivesTheMapBackAndOpensAgain) {
+    Start();
+    LoadMap();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Tap(shop_scene::ClickTarget(engine(), "Shop/Open"));
+        EXPECT_TRUE(Shop::isShopOpened) << "the map's gem chip opens the shop";
+        Shop::Open();  // a second open while loading is ignored
+        Seconds(1.5);
+        EXPECT_EQ(Active(), "Shop");
+        EXPECT_EQ(Shop::callScene, "map");
+        EXPECT_EQ(Shop::WindowShowing(), "main");
+        EXPECT_EQ(engine().LoadedScenes().size(), 2u) << "one shop over the map";
+        EXPECT_EQ(GameEvent::Status(), GameState::Map);
+
+        Tap(shop_scene::ClickTarget(engine(), "Shop/Close"));
+        Frames(3);
+        EXPECT_FALSE(Shop::isShopOpened);
+        EXPECT_EQ(Active(), "map");
+        EXPECT_EQ(engine().GetScene("Shop"), nullptr) << "the shop scene is gone";
+        EXPECT_EQ(GameEvent::Status(), GameState::Map);
+    }
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(ShopSceneTest, OverTheGameTheGameStandsStillAndClosingResumesItWhereItWas) {
+    Start();
+    LoadGame();
+    Shop::Open();
+    Seconds(1.5);
+    ASSERT_EQ(Active(), "Shop");
+    const double before = engine().clock().Time();
+    Seconds(2);
+    EXPECT_EQ(engine().clock().Time(), before) << "the game's clock stands still under the shop";
+    EXPECT_EQ(Shop::WindowShowing(), "main") << "the shop itself runs on real time";
+    EXPECT_EQ(GameEvent::Status(), GameState::Playing);
+
+    Shop::Close();
+    Frames(3);
+    EXPECT_EQ(Active(), "game");
+    EXPECT_EQ(engine().clock().TimeScale(), 1.0f);
+    EXPECT_GT(engine().clock().Time(), before);
+    EXPECT_EQ(GameEvent::Status(), GameState::Playing);
+}
+
+TEST_F(ShopSceneTest, BoostPopupOpensTheGemShopAt29GemsAndSellsAt30) {
+    Start();
+    LoadGame();
+    BoostShop* popup = MenuManager::Instance->MenuBoostShop->Get<BoostShop>();
+    for (int gems : {29, 30}) {
+        SCOPED_TRACE(gems);
+        InitScript::SetGems(gems);
+        int paid = -1;
+        popup->prices[static_cast<int>(BoostType::AimBoost)] = 30;
+        popup->SetBoost(BoostType::AimBoost, [&paid](int price) {
+            paid = price;
+            InitScript::SpendGems(price);
+        });
+        popup->BuyBoost();
+        Frames(2);
+        if (gems == 29) {
+            EXPECT_TRUE(Shop::isShopOpened) << "a shortage opens the gem shop";
+            EXPECT_EQ(paid, -1);
+            EXPECT_EQ(InitScript::Gems, 29);
+            Seconds(1.5);
+            EXPECT_EQ(Shop::WindowShowing(), "main");
+            Shop::Close();
+            Frames(3);
+            popup->CloseMenu();
+            Seconds(0.6);
+        } else {
+            EXPECT_FALSE(Shop::isShopOpened);
+            EXPECT_EQ(paid, 30);
+            EXPECT_EQ(InitScript::Gems, 0);
+        }
+    }
+}
+
+TEST_F(ShopSceneTest, PromoWindowOpensInsteadOfTheMainWindowWhenTheOfferFillsTheSlot) {
+    Start();
+    engine().RegisterTemplate(shop_scene::kPromoTemplate, [](eng::Engine& e, eng::Object* parent) {
+        eng::Object* o = e.CreateObject("Promo", parent);
+        o->Add<FakePromoWindow>();
+        o->SetActive(false);
+        return o;
+    });
+    LoadMap();
+    Shop::Open(true);
+    Seconds(1.5);
+    EXPECT_EQ(Shop::WindowShowing(), "promo");
+    EXPECT_FALSE(ShopView::instance->object().ActiveSelf()) << "the main window stays out";
+    Shop::HidePromoOfferWindow();
+    EXPECT_EQ(Shop::WindowShowing(), "");
+}
+
+TEST_F(ShopSceneTest, WithoutAPromotionWindowTheMainWindowOpensAndSaysWhy) {
+    Start();
+    LoadMap();
+    Shop::Open(true);
+    Seconds(1.5);
+    EXPECT_EQ(Shop::WindowShowing(), "main");
+    EXPECT_TRUE(log_.Contains("there is no promotion window", eng::LogLevel::Warning));
+}
+
+TEST_F(ShopSceneTest, F1AndF2SlideTheResultWindowInAndOut) {
+    Start();
+    LoadMap();
+    OpenShop();
+    engine().Get<eng::Input>()->PushKeyDown(eng::Key::F1);
+    Seconds(1.2);
+    EXPECT_TRUE(ResultRow("")->ActiveSelf());
+    EXPECT_EQ(ResultRow("")->LocalPosition().y, 0.0f);
+    engine().Get<eng::Input>()->PushKeyDown(eng::Key::F2);
+    Seconds(0.7);
+    EXPECT_FALSE(ResultRow("")->ActiveSelf());
+}
+
+}  // namespace

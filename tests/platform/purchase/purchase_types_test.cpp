@@ -1,0 +1,28 @@
+// The sheet answers a script may give and the failure reasons' names.
+
+#include <gtest/gtest.h>
+
+#include "platform/purchase/purchase_types.h"
+
+namespace plat {
+namespace {
+
+TEST(PurchaseTypes, SheetAnswersParseOnlyTheirExactWords) {
+    EXPECT_EQ(ParsePurchaseSheetAnswer("confirm"), PurchaseSheetAnswer::Confirm);
+    EXPECT_EQ(ParsePurchaseSheetAnswer("cancel"), PurchaseSheetAnswer::Cancel);
+    EXPECT_EQ(ParsePurchaseSheetAnswer("fail"), PurchaseSheetAnswer::Fail);
+    for (std::string_view bad : {"", "Confirm", "yes", "confirm "}) {
+        EXPECT_FALSE(ParsePurchaseSheetAnswer(bad).has_value()) << bad;
+    }
+}
+
+TEST(PurchaseTypes, EveryFailureReasonHasItsName) {
+    EXPECT_EQ(ToString(PurchaseFailureReason::Cancelled), "Cancelled");
+    EXPECT_EQ(ToString(PurchaseFailureReason::Unavailable), "Unavailable");
+    EXPECT_EQ(ToString(PurchaseFailureReason::Pending), "Pending");
+    EXPECT_EQ(ToString(PurchaseFailureReason::Duplicate), "Duplicate");
+    EXPECT_EQ(ToString(PurchaseFailureReason::Unknown), "Unknown");
+}
+
+}  // namespace
+}  // namespace plat
