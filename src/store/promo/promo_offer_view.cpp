@@ -35,12 +35,14 @@ void PromoOfferView::OpenPromoWindow() {
 }
 
 void PromoOfferView::ShowWindow() {
+    shown_ = true;
     window_slide::In(object());
     StartRefreshing();
 }
 
 void PromoOfferView::HideWindow() {
     if (!isWindow) return;
+    shown_ = false;
     window_slide::Out(object(), originalPosition);
 }
 

@@ -42,6 +42,7 @@ public:
     void ShowWindow() override;
     // A window only: slides back to originalPosition in 0.5 s (in-out back, real time) and hides there.
     void HideWindow() override;
+    bool WindowShown() const override { return shown_; }
     // The label while the offer runs, the end state once it is over (refreshing stops then).
     void RefreshView();
     bool Refreshing() const { return refreshing_.Running(); }
@@ -51,4 +52,5 @@ private:
     void StartRefreshing();
     eng::RoutineHandle refreshing_;
     bool sawOffer_ = false;
+    bool shown_ = false;
 };

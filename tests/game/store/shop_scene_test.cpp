@@ -143,21 +143,15 @@ TEST_F(ShopSceneTest, PromoWindowOpensInsteadOfTheMainWindowWhenTheOfferFillsThe
 
 TEST_F(ShopSceneTest, TheOffersWindowShowsTheTimeLeftAndBuyingItGivesTheShopBack) {
     Start();
-    // The slot's template makes nothing that can slide in as the promotion window.
-    engine().RegisterTemplate(shop_scene::kPromoTemplate, [](eng::Engine& e, eng::Object* parent) {
-        eng::Object* o = e.CreateObject("Empty", parent);
-        o->SetActive(false);
-        return o;
-    });
     LoadMap();
     Shop::ResetState();  // the offer's own first-visit opening is not what this test looks at
     Shop::Open(true);
     Seconds(1.5);
     ASSERT_EQ(Shop::WindowShowing(), "promo");
-    eng::Object* window = engine().Find("CanvasShop")->Find("Shop/PromoWindow/Promo");
+    eng::Object* window = engine().Find("CanvasShop")->Find("Shop/PromoWindow/PromoWindow");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->LocalPosition().x, 0.0f) << "slid in";
-    EXPECT_EQ(window->Find("TimeLeft")->Get<eng::Text>()->text, "1d 23h");
+    EXPECT_EQ(window->Find("Timer/Label")->Get<eng::Text>()->text, "1d 23h");
     const int gems = InitScript::Gems;
     Tap(window->Find("Buy"));
     ASSERT_TRUE(Sheet()->Showing());
@@ -168,7 +162,7 @@ TEST_F(ShopSceneTest, TheOffersWindowShowsTheTimeLeftAndBuyingItGivesTheShopBack
     EXPECT_EQ(RowCount("Vip"), "+3pts");
     EXPECT_NE(window->LocalPosition().x, 0.0f) << "the claimed offer's window slid out";
     EXPECT_TRUE(ShopView::instance->object().ActiveSelf()) << "the main window is back under the result";
-    EXPECT_EQ(window->Find("TimeLeft")->Get<eng::Text>()->text, "Now");
+    EXPECT_EQ(window->Find("Timer/Label")->Get<eng::Text>()->text, "Now");
 }
 
 TEST_F(ShopSceneTest, F1AndF2SlideTheResultWindowInAndOut) {
