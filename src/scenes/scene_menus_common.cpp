@@ -207,13 +207,18 @@ void BuildMapBar(eng::Object* canvas) {
     mw::Picture(&lives->object(), "Icon", "heart", {0, 0}, {62, 62});
 }
 
+// Finger hints pulse for this long each time they show, then rest.
+constexpr float kHintSettleSeconds = 6.0f;
+
 // A finger under the newest level's marker that shows new players where to tap (a map hint).
 void BuildLevelHint(eng::Engine& engine, eng::Object* marker) {
     eng::Object* hint = engine.CreateObject("LevelHint", marker);
     eng::Object* finger = engine.CreateObject("Finger", hint);
     finger->SetLocalPosition(kHintOnMarker);
     finger->Add<eng::SpriteRenderer>("hint_finger", eng::Vec2{0.5f, 0.6f}, kHintOrder);
-    finger->Add<eng::Animator>()->AddClip(eng::Pulse(0.9f, 0.12f).Build());
+    eng::Animator* pulse = finger->Add<eng::Animator>();
+    pulse->settleAfter = kHintSettleSeconds;
+    pulse->AddClip(eng::Pulse(0.9f, 0.12f).Build());
     finger->SetActive(false);
     hint->SetActive(false);
     hint->Add<ButtonOnMapPress>()->picture = finger;
