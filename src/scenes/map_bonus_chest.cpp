@@ -31,7 +31,7 @@ struct ChestSlot {
 constexpr ChestSlot kChestSlots[] = {{Pays::Gem, 40}, {Pays::ColorBall, 30}, {Pays::Aim, 30}};
 constexpr int kChests = 3;
 
-constexpr float kChestTop = 450;  // the chest button's centre, canvas pixels from the top
+constexpr float kChestTop = 492;  // the chest button's centre, canvas pixels from the top
 constexpr eng::Vec2 kPanel{660, 820};
 constexpr eng::Vec2 kChestSize{180, 165};
 constexpr float kChestY = -40, kChestGap = 205;
@@ -95,8 +95,7 @@ void BuildChests(plat::TreasureHunt& hunt, eng::Object* panel) {
         c.chest = chest;
         c.glow = mw::Picture(chest, "Glow", "prize_rays", {0, 0}, {230, 230});
         c.prize = mw::Picture(chest, "Prize", "gem", {0, 0}, {96, 96});
-        eng::Text* label = mw::Label(chest, "Label", "", 32, {0, 112}, {200, 44}, eng::Color::White());
-        label->Outline(eng::Color::Hex(0x3A1250), 5);
+        eng::Text* label = mw::Label(chest, "Label", "", 32, {0, 112}, {200, 44});
         c.label = &label->object();
         for (eng::Object* o : {c.glow.Get(), c.prize.Get(), c.label.Get()}) o->SetActive(false);
         hunt.chests.push_back(c);

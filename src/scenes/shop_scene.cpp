@@ -2,6 +2,8 @@
 
 #include "scenes/shop_scene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -17,8 +19,10 @@
 #include "scenes/menu_widgets.h"
 #include "services/ads/ad_rewarded_video_button.h"
 #include "store/lock_iap_buttons.h"
+#include "store/promo/promo_offer_view.h"
 #include "store/restore_button.h"
 #include "store/shop/product_button.h"
+#include "store/shop/promo_window_slide.h"
 #include "store/shop/shop.h"
 #include "store/shop/shop_callback_view.h"
 #include "store/shop/shop_items_controller.h"
@@ -38,6 +42,8 @@ constexpr eng::Vec2 kWindow{664, 1060};
 constexpr eng::Vec2 kWindowRest{0, 1400};
 constexpr eng::Vec2 kResultWindow{600, 680};
 constexpr eng::Vec2 kResultRest{0, -1300};
+constexpr eng::Vec2 kPromoWindow{620, 760};
+constexpr eng::Vec2 kPromoRest{-1100, 0};
 constexpr eng::Vec2 kListView{600, 600};
 constexpr eng::Vec2 kRow{580, 132};
 constexpr float kRowStep = 146;
@@ -45,7 +51,6 @@ constexpr float kHideX = 700;
 // Gems a rewarded video watched to the end gives.
 constexpr int kFreeGemsPerVideo = 5;
 constexpr float kRibbonH = 140;
-const eng::Color kDim{0.05f, 0.02f, 0.12f, 0.62f};
 const eng::Color kPrice = eng::Color::Hex(0xd8327f);
 const eng::Color kRowText = eng::Color::Hex(0xf1e4ff);
 
@@ -81,8 +86,9 @@ eng::Button* TextButton(eng::Object* parent, const char* name, const char* art, 
 // One product row: picture, title, what it gives and the price button that buys it.
 eng::Object* ProductRow(eng::Object* content, const plat::Product& product, float y,
                         std::vector<eng::Ref<eng::Button>>& buttons) {
+    // Rows start parked beside the list; the list's controller slides them in.
     eng::Object* row =
-        eng::CreateWidget(content, product.id, eng::RectLayout::Fixed(kRow, {0.5f, 0}), {0, y});
+        eng::CreateWidget(content, product.id, eng::RectLayout::Fixed(kRow, {0.5f, 0}), {kHideX, y});
     row->Add<eng::Image>("ui_chip", eng::Color{1, 1, 1, 0.95f})->Sliced(0.48f, 40);
     Picture(row, "Icon", IconOf(product), {-220, 0}, {96, 96});
     Label(row, "Title", product.title, 36, {-20, -22}, {260, 46}, eng::Color::White())
@@ -183,6 +189,59 @@ void BuildMainWindow(eng::Engine& engine, eng::Object* canvas, Shop& shop) {
     window->SetActive(false);
 }
 
+// The promotional offer's window: what the offer gives, the time left, and the button that buys it.
+eng::Object* BuildPromoWindow(eng::Engine& engine, eng::Object* parent) {
+    eng::Object* window = Window(parent, "Promo", kPromoWindow, kPromoRest, "Welcome Offer");
+    Label(window, "Headline", "Only once, only now!", 40, {0, -300}, {520, 56}, kPrice)
+        ->Outline(eng::Color::White(), 4);
+    struct Good {
+        const char* name;
+        const char* art;
+    };
+    const Good goods[] = {{"gems", "gem"},
+                          {"aimBoost", "boost_aim"},
+                          {"colorBallBoost", "boost_colorball"},
+                          {"extraSwitchBallsBoost", "boost_extra"},
+                          {"Vip", "vip_crown"}};
+    plat::PlatformServices* services = plat::PlatformServices::Of(engine);
+    const plat::Product* promo = services ? services->Purchases().FindProduct("promo") : nullptr;
+    float x = -220;
+    for (const Good& g : goods) {
+        const int amount = promo ? promo->Delivers(g.name) : 0;
+        if (amount <= 0) continue;
+        eng::Object* cell = eng::CreateWidget(window, g.name, eng::RectLayout::Fixed({110, 150}), {x, -170});
+        Picture(cell, "Icon", g.art, {0, -20}, {88, 88});
+        const std::string text = ShopCallbackView::CountText(
+            ShopItem(ParseShopItemIDs(g.name).value_or(ShopItemIDs::gems), amount));
+        Label(cell, "Count", text, 32, {0, 50}, {110, 44}, kPrice)->Outline(eng::Color::White(), 3);
+        x += 110;
+    }
+    Label(window, "Ends", "Ends in", 32, {0, -40}, {300, 44});
+    eng::Text* left = Label(window, "TimeLeft", "", 52, {0, 20}, {400, 70}, menu_widgets::kInk);
+    auto* view = window->Add<PromoOfferView>();
+    view->ExpirationTimeLabel = left;
+    view->isWindow = true;
+    view->originalPosition = kPromoRest;
+    window->Add<PromoWindowSlide>();
+    if (promo) {
+        std::vector<eng::Ref<eng::Button>> buttons;
+        eng::Button* buy = TextButton(window, "Buy", "button_green",
+                                      fmt::format("Buy for {}", promo->priceText), {0, 170}, {360, 110}, 42);
+        auto* purchase = buy->object().Add<ProductButton>();
+        purchase->productId = promo->id;
+        buy->AddListener([ref = eng::Ref<ProductButton>(purchase)] {
+            if (ProductButton* b = ref.Get()) b->Buy();
+        });
+        buy->object().Add<ShopReward>()->ConfigureFrom(*promo);
+        buttons.emplace_back(buy);
+        window->Add<LockIapButtons>()->iAPButtons = buttons;
+    }
+    TextButton(window, "Close", "ui_button_grey", "X", {kPromoWindow.x / 2 - 18, -kPromoWindow.y / 2 - 6},
+               {88, 88})
+        ->AddListener([] { Shop::Close(); });
+    return window;
+}
+
 void BuildResultWindow(eng::Object* canvas) {
     eng::Object* window = Window(canvas, "ShopCallback", kResultWindow, kResultRest, "Success");
     auto* view = window->Add<ShopCallbackView>();
@@ -226,18 +285,25 @@ void BuildShopScene(eng::Engine& engine, eng::Scene&) {
     eng::Object* canvas = &eng::CreateCanvas(engine, "CanvasShop", kShopOrder)->object();
     eng::Object* root = eng::CreateWidget(canvas, Shop::kSceneName, eng::RectLayout::Stretch());
     // The dim swallows every touch: nothing of the scene beneath can be pressed while the shop is up.
-    root->Add<eng::Image>("", kDim);
+    root->Add<eng::Image>("dim");
     auto* shop = root->Add<Shop>();
     root->Add<ShopInitializer>();
     BuildMainWindow(engine, root, *shop);
     eng::Object* promo = eng::CreateWidget(root, "PromoWindow", eng::RectLayout::Stretch());
     shop->promoView = promo;
-    if (engine.HasTemplate(kPromoTemplate)) engine.Instantiate(kPromoTemplate, {}, 0, promo);
+    if (engine.HasTemplate(kPromoTemplate)) {
+        // Instantiating places the window at the world origin: it goes back to its resting place.
+        if (eng::Object* window = engine.Instantiate(kPromoTemplate, {}, 0, promo)) {
+            window->SetLocalPosition(kPromoRest);
+            if (auto* view = window->Get<PromoOfferView>()) view->originalPosition = kPromoRest;
+        }
+    }
     BuildResultWindow(root);
 }
 
 void RegisterShopScene(eng::Engine& engine) {
     engine.RegisterScene(Shop::kSceneName, BuildShopScene);
+    engine.RegisterTemplate(kPromoTemplate, BuildPromoWindow);
 }
 
 }  // namespace shop_scene

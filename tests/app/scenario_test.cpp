@@ -273,3 +273,41 @@ TEST_F(Scenario, BotScriptReplaysToTheSameEnd) {
 }
 
 }  // namespace
+
+// The committed wheel session: a new player wins level 1, comes back to the map, where the ready prize
+// wheel opens by itself, and spins it; the prize the wheel paid is in the dump and in the inventory, and
+// the free spin comes back two hours after the spin.
+TEST_F(Scenario, ANewPlayerWinsLevelOneAndTheFreeSpinOnTheMapPaysIntoTheInventory) {
+    ASSERT_EQ(
+        Sim({"run", "--from-start", "--seed", "1", "--data-dir", Path("data"), "--now", "2026-06-15T12:00:00",
+             "--input", std::string(POMELIA_SCENARIOS) + "/wheel_spin.txt", "--max-seconds", "400"},
+            false, base_.string()),
+        0);
+    auto ready = ReadDump(Path("wheel_ready.json"));
+    auto paid = ReadDump(Path("wheel_paid.json"));
+    ASSERT_FALSE(ready.is_discarded() || paid.is_discarded());
+    EXPECT_EQ(ready["scene"], "map");
+    EXPECT_EQ(ready["menus"], nlohmann::json::array({"FortuneWheel"}));
+    EXPECT_EQ(ready["rewards"]["wheel"]["ready"], true);
+    EXPECT_TRUE(ready["rewards"]["wheel"]["expiry"].is_null());
+    EXPECT_TRUE(ready["rewards"]["lastPrize"].is_null());
+
+    const nlohmann::json& prize = paid["rewards"]["lastPrize"];
+    ASSERT_TRUE(prize.is_object()) << paid["rewards"];
+    EXPECT_EQ(prize["source"], "wheel");
+    const std::string kind = prize["kind"];
+    const int amount = prize["amount"];
+    if (kind == "FreeSpin") {
+        EXPECT_EQ(paid["rewards"]["wheel"]["ready"], true) << "the extra spin keeps the wheel ready";
+    } else {
+        const std::string key = kind;  // "Gems", "ColorBallBoost" or "AimBoost": the inventory's keys
+        EXPECT_EQ(paid["prefs"][key].get<int>(), ready["prefs"].value(key, 0) + amount) << kind;
+        EXPECT_EQ(paid["rewards"]["wheel"]["ready"], false);
+        EXPECT_EQ(paid["rewards"]["wheel"]["expiry"].get<std::string>().substr(0, 16), "2026-06-15T14:00")
+            << "two hours after the spin";
+        EXPECT_NE(prize["text"].get<std::string>().find(std::to_string(amount)), std::string::npos);
+    }
+    EXPECT_EQ(paid["errors"], nlohmann::json::array());
+    for (const char* shot : {"wheel_ready.png", "wheel_spinning.png", "wheel_paid.png"})
+        EXPECT_TRUE(std::filesystem::exists(Path(shot))) << shot;
+}

@@ -58,9 +58,10 @@ public:
     // The events written this run, oldest first.
     const std::vector<SentEvent>& Sent() const { return sent_; }
 
-private:
-    // Hands one event to the service and remembers it when written.
+    // Hands one event to the service and remembers it when written; other modules' custom events (the
+    // cross-promotion's) go through here too.
     void Send(const std::string& name, plat::AnalyticsParams params);
 
+private:
     std::vector<SentEvent> sent_;
 };

@@ -119,7 +119,11 @@ void Shop::Close() {
 void Shop::HidePromoOfferWindow() {
     Shop* shop = instance.Get();
     if (!shop) return;
-    if (ShopPromoWindow* promo = PromoWindowOf(shop->promoView.Get())) promo->HideWindow();
+    ShopPromoWindow* promo = PromoWindowOf(shop->promoView.Get());
+    if (!promo || !promo->WindowShown()) return;
+    promo->HideWindow();
+    // The shop stays usable: its main window takes the promotion window's place.
+    if (ShopView* view = shop->shopView.Get(); view && !view->object().ActiveSelf()) view->ShowWindow();
 }
 
 std::string Shop::WindowShowing() {
@@ -134,10 +138,8 @@ std::string Shop::WindowShowing() {
     }
     Shop* shop = instance.Get();
     if (!shop) return "";
-    if (eng::Object* promo = shop->promoView.Get(); promo && promo->ActiveInHierarchy()) {
-        for (const auto& child : promo->ChildrenOwned())
-            if (child->ActiveSelf()) return "promo";
-    }
+    if (ShopPromoWindow* promo = PromoWindowOf(shop->promoView.Get()); promo && promo->WindowShown())
+        return "promo";
     if (ShopView* view = shop->shopView.Get(); view && view->object().ActiveSelf()) return "main";
     return "";
 }

@@ -40,7 +40,7 @@ public:
     static void Open(bool promoWindow = false);
     // Closes the shop: the remembered scene is active again, the shop scene unloads.
     static void Close();
-    // Slides the promotion window out.
+    // Slides the promotion window out; the main window slides in when it is not up already.
     static void HidePromoOfferWindow();
     // Which window shows: "main", "promo", "success", "failed", "sheet" (the store sheet over the
     // shop) or "" while loading or closed.
