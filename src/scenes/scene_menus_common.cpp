@@ -72,8 +72,8 @@ AnimationManager* BuildMenuPlay(eng::Object* canvas) {
     BoostChip<AimBoostCounter>(panel, "BoostAim", "boost_aim", 150, 50);
     mw::Button(*menu, panel, "Play", "button_green", "Play", {0, 215}, {340, 120}, "Play",
                [](AnimationManager& m) { m.Play(); });
-    // The level's best score under the play button.
-    eng::Object* slot = eng::CreateWidget(panel, "Slot", eng::RectLayout::Fixed({360, 40}), {0, 298});
+    // The level's best score over the play button.
+    eng::Object* slot = eng::CreateWidget(panel, "Slot", eng::RectLayout::Fixed({360, 40}), {0, 133});
     mw::Label(slot, "Caption", "Best score", 26, {-70, 0}, {180, 36}, eng::Color::Hex(0x9A7AB8));
     mw::Label(slot, "Score", "", 30, {90, 0}, {150, 36});
     panel->Add<Offlineleadboard>();
