@@ -26,8 +26,11 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 
+namespace ball_grid {
+class BallGrid;
+}
+
 namespace eng {
-class OverlapGrid;
 class BoxCollider;
 class CircleCollider;
 class SpriteRenderer;
@@ -109,8 +112,8 @@ public:
     void SetupCollider();
     // Re-links this bubble to the bubbles whose boxes overlap a 0.5 circle around its centre.
     void connectNearBalls();
-    // The same, answered from a snapshot of the board bubbles' boxes (ball_grid::Build).
-    void connectNearBalls(const eng::OverlapGrid& grid);
+    // The same, answered from a snapshot of the board bubbles' boxes.
+    void connectNearBalls(const ball_grid::BallGrid& grid);
     // Makes the bubble fall out of the field (nothing if it already falls). A caged pet of a RescuePets
     // level also starts its flight to the goal icon.
     void StartFall();
@@ -134,7 +137,7 @@ public:
     // that `list` lacks and fills on from it. `counter` is the depth reached so far. `grid` is the snapshot
     // of the board bubbles' boxes the fill looks around in.
     void checkNextNearestColor(std::vector<eng::Ref<Ball>>& list, BallList& members, int counter,
-                               const eng::OverlapGrid& grid);
+                               const ball_grid::BallGrid& grid);
 
     // ---- bursting (ball_destroy.cpp) ----
     // Bursts this bubble by its item type (see ball_destroy.cpp). `callback` runs exactly once unless
@@ -302,6 +305,8 @@ public:
     eng::SpriteRenderer* Picture() const;
 
 private:
+    struct SupportSearch;
+    bool SearchSupport(BallList& list, const SupportSearch& search);
     eng::Routine PetIdle();
     eng::Routine FlyToTargetRoutine(eng::Vec2 start, eng::Vec2 icon);
     void SpawnEffect(const std::string& templateName) const;

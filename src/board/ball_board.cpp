@@ -1,6 +1,7 @@
 // Ball, board role: its kind, its set-up as a board or launcher bubble, its neighbour links and falling.
 
 #include "board/ball.h"
+#include "board/ball_grid.h"
 #include "board/board_layers.h"
 #include "board/creator_ball.h"
 #include "board/grid.h"
@@ -10,7 +11,6 @@
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
-#include "engine/physics/overlap_grid.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -156,15 +156,14 @@ void Ball::connectNearBalls() {
     countNEarBalls = static_cast<int>(nearBalls.size());
 }
 
-void Ball::connectNearBalls(const eng::OverlapGrid& grid) {
-    static std::vector<eng::Collider*> hits;
-    grid.OverlapCircle(Position(), kNeighbourRadius, hits);
+void Ball::connectNearBalls(const ball_grid::BallGrid& grid) {
+    static std::vector<Ball*> hits;
+    grid.Overlap(Position(), kNeighbourRadius, hits);
     Ball* found[kMaxNearBalls];
     size_t count = 0;
-    for (eng::Collider* hit : hits) {
+    for (Ball* other : hits) {
         if (count >= kMaxNearBalls) break;
-        Ball* other = Of(&hit->object());
-        if (other && other != this) found[count++] = other;
+        if (other != this) found[count++] = other;
     }
     // Most of the board is as it was at the last pass: its links are kept rather than made anew.
     bool same = nearBalls.size() == count;

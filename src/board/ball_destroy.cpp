@@ -4,14 +4,14 @@
 
 #include "board/ball.h"
 #include "board/board_layers.h"
+#include "board/board_session.h"
 #include "board/color_manager.h"
 #include "board/level_data.h"
+#include "core/session_status.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/physics_world.h"
-#include "play/game_event.h"
-#include "play/mainscript.h"
 
 namespace {
 // A landed shot opens the shells this close to it.
@@ -49,10 +49,10 @@ void Ball::destroy(bool destroyAnyway, std::vector<Powerups> disablePower, Callb
     if (eng::CircleCollider* circle = Circle()) circle->SetEnabled(false);
     if (eng::BoxCollider* box = Box()) box->SetEnabled(false);
     if (o.Name().rfind("ball", 0) == 0) o.SetLayer(0);
-    mainscript* session = mainscript::Instance.Get();
+    BoardSession* session = BoardSession::Current();
     if (session) session->bounceCounter = 0;
     OnBallDestroyed.Invoke(Color());
-    const bool winning = GameEvent::Status() == GameState::WinProccess;
+    const bool winning = session_status::Get() == GameState::WinProccess;
     if (!disableBasicExplosion && !winning) SetExplEffectPositionAndRotation();
     if (session) session->destroyingBalls.Remove(this);
     const bool shellWithFollowUp = Type() == ItemTypes::Breakable && itemKind->appearBallAfterDestroyNum >= 1;

@@ -2,9 +2,9 @@
 
 #include "board/ball.h"
 #include "board/board_layers.h"
+#include "board/board_session.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
-#include "play/mainscript.h"
 
 namespace {
 // A bubble whose centre is this close below the top border touches the ceiling.
@@ -13,29 +13,42 @@ constexpr float kCeilingReach = 0.5f;
 constexpr float kLinkReach = 0.9f;
 }  // namespace
 
+// What every step of one support search reads: looked up once, not at every bubble reached.
+struct Ball::SupportSearch {
+    BoardSession* session;
+    float ceilingY;
+    int ballLayer;
+};
+
 bool Ball::checkNearestBall(BallList& list) {
-    mainscript* session = mainscript::Instance.Get();
+    BoardSession* session = BoardSession::Current();
     const eng::Object* top = session ? session->TopBorder.Get() : nullptr;
     if (!top) {
         eng::Log::Error(
             "The support search needs the session controller and its \"TopBorder\"; nothing is let fall");
         return true;
     }
-    const bool touchesCeiling = top->Position().y - Position().y <= kCeilingReach;
+    SupportSearch search{session, top->Position().y, engine().layers().NameToLayer(board_layers::kBall)};
+    return SearchSupport(list, search);
+}
+
+bool Ball::SearchSupport(BallList& list, const SupportSearch& search) {
+    BoardSession* session = search.session;
+    const eng::Vec2 here = Position();
+    const bool touchesCeiling = search.ceilingY - here.y <= kCeilingReach;
     if (touchesCeiling || session->controlArray.Contains(this)) {
         addFrom(list, session->controlArray);
         list.Clear();
         return true;
     }
     list.Add(this);
-    const int ballLayer = engine().layers().NameToLayer(board_layers::kBall);
     for (const eng::Ref<Ball>& entry : nearBalls) {
         Ball* near = entry.Get();
-        if (!near || near == this || near->object().Layer() != ballLayer) continue;
-        const float distance = eng::Vec2::Distance(Position(), near->Position());
+        if (!near || near == this || near->object().Layer() != search.ballLayer) continue;
+        const float distance = eng::Vec2::Distance(here, near->Position());
         if (distance <= 0 || distance > kLinkReach || list.Contains(near)) continue;
         session->arraycounter += 1;
-        if (near->checkNearestBall(list)) return true;
+        if (near->SearchSupport(list, search)) return true;
     }
     return false;
 }

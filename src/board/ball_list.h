@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -28,7 +27,12 @@ public:
     const std::vector<eng::Ref<Ball>>& Items() const { return items_; }
 
 private:
+    // The membership set: object ids in an open-addressed table (0 marks a free slot; ids start at 1),
+    // at most half full. The detachment pass asks it thousands of questions a turn, without allocating.
+    size_t Slot(uint64_t id) const;
+    void Grow();
+
     std::vector<eng::Ref<Ball>> items_;
     std::vector<uint64_t> itemIds_;  // parallel to items_
-    std::unordered_set<uint64_t> ids_;
+    std::vector<uint64_t> slots_;
 };

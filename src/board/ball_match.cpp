@@ -3,11 +3,9 @@
 #include "board/ball.h"
 #include "board/ball_grid.h"
 #include "board/board_layers.h"
+#include "board/board_session.h"
 #include "board/cub.h"
 #include "engine/core/engine.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/overlap_grid.h"
-#include "play/mainscript.h"
 
 namespace {
 // Candidates of the colour this close to the landed bubble start a flood fill.
@@ -26,9 +24,9 @@ bool Matches(const Ball* ball) {
 void Ball::DestroyMatchColors() {
     eng::Ref<Ball> self(this);
     checkNearestColor([self] {
-        if (mainscript* session = mainscript::Instance.Get()) session->SeekAndDestroyAloneBall();
+        if (BoardSession* session = BoardSession::Current()) session->SeekAndDestroyAloneBall();
     });
-    if (mainscript* session = mainscript::Instance.Get()) session->checkBall.Reset();
+    if (BoardSession* session = BoardSession::Current()) session->checkBall.Reset();
 }
 
 bool Ball::ColorComparision(const Ball* ball, ItemColor color) const {
@@ -47,15 +45,15 @@ std::vector<Ball*> Ball::FindBallsByColor(ItemColor color) {
 }
 
 void Ball::checkNextNearestColor(std::vector<eng::Ref<Ball>>& list, BallList& members, int counter,
-                                 const eng::OverlapGrid& grid) {
-    std::vector<eng::Collider*> hits;
-    grid.OverlapCircle(Position(), kFillRadius, hits);
+                                 const ball_grid::BallGrid& grid) {
+    std::vector<ball_grid::BallGrid::Hit> hits;
+    grid.Overlap(Position(), kFillRadius, hits);
+    const eng::Vec2 here = Position();
     const ItemColor color = Color();
-    for (eng::Collider* hit : hits) {
-        Ball* other = Of(&hit->object());
-        if (!other || !Matches(other) || other->Color() != color) continue;
-        if (eng::Vec2::Distance(Position(), other->Position()) > kFillRadius || members.Contains(other))
-            continue;
+    for (const ball_grid::BallGrid::Hit& hit : hits) {
+        Ball* other = hit.ball;
+        if (!Matches(other) || other->Color() != color) continue;
+        if (eng::Vec2::Distance(here, hit.position) > kFillRadius || members.Contains(other)) continue;
         list.emplace_back(other);
         members.Add(other);
         other->checkNextNearestColor(list, members, counter + 1, grid);
@@ -67,10 +65,10 @@ void Ball::checkNearestColor(Callback callback) {
         if (callback) callback();
         return;
     }
-    mainscript* session = mainscript::Instance.Get();
+    BoardSession* session = BoardSession::Current();
     // The board holds still during the fill: one snapshot of its boxes answers every step of it.
-    eng::OverlapGrid grid;
-    ball_grid::Build(engine(), grid);
+    ball_grid::BallGrid grid;
+    grid.Build(engine());
 
     std::vector<eng::Ref<Ball>> group{eng::Ref<Ball>(this)};
     BallList members;

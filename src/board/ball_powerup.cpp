@@ -1,11 +1,11 @@
 // Ball, power-up role: the carried power-up and setting it off.
 
 #include "board/ball.h"
+#include "board/board_session.h"
 #include "board/creator_ball.h"
 #include "board/square.h"
 #include "core/level_editor_base.h"
 #include "engine/physics/box_collider.h"
-#include "play/mainscript.h"
 
 namespace {
 // Blast radius of FIRE and of TRIPLE, in rings of cells.
@@ -23,7 +23,7 @@ const ItemKind* ExtraKindOf(Powerups p) {
 // The cell whose row a WATER bubble washes: for a shot below row 0 the first occupied cell of the row above
 // it (straight up, then up-left, then up-right); else its own cell. The last launched shot takes the cell
 // of the main aim line's predicted bubble when there is one, and its own cell when the choice is empty.
-Square* WaterRowCell(Ball& b, Square& own, const mainscript* session) {
+Square* WaterRowCell(Ball& b, Square& own, const BoardSession* session) {
     const creatorBall* board = creatorBall::Instance.Get();
     Square* chosen = &own;
     if (b.newBall && own.row > 0 && board) {
@@ -65,7 +65,7 @@ void Ball::ExecutePowerup(Callback callback) {
         return;
     }
     executed = true;
-    mainscript* session = mainscript::Instance.Get();
+    BoardSession* session = BoardSession::Current();
     if (!session && PowerUp() != Powerups::NONE) {
         done();
         return;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "board/ball.h"
+#include "board/board_session.h"
+#include "board/pop_effect_pool.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/render/particle_burst.h"
 #include "engine/render/text_renderer.h"
-#include "play/mainscript.h"
-#include "play/pop_effect_pool.h"
 
 namespace {
 // Spawned effects (a kind's onDestroyEffect) are removed after this many seconds.
@@ -43,8 +43,8 @@ constexpr eng::Color Rgb(int r, int g, int b) {
 }  // namespace
 
 void Ball::PopupScore(int value, eng::Vec2 pos) {
-    mainscript::Score(mainscript::Score() + value);
-    mainscript* session = mainscript::Instance.Get();
+    BoardSession::Score(BoardSession::Score() + value);
+    BoardSession* session = BoardSession::Current();
     if (!session || !session->isPopupScoreEnabled) return;
     eng::Engine& e = engine();
     if (!e.HasTemplate(session->popupScore)) {

@@ -1,11 +1,11 @@
 // Ball, freed-pet role: the flight of a rescued pet to the goal icon, which counts the rescue.
 
 #include "board/ball.h"
+#include "board/board_session.h"
 #include "board/cub.h"
 #include "board/fly_curve.h"
 #include "board/level_data.h"
 #include "engine/core/engine.h"
-#include "play/mainscript.h"
 
 namespace {
 constexpr const char* kTargetIconName = "Target_Icon";
@@ -24,7 +24,7 @@ void Ball::FlyToTarget() {
     const eng::Vec2 start = Position();
     if (Type() == ItemTypes::Cub) {
         Cub::heroColor = Color();
-        if (const mainscript* session = mainscript::Instance.Get())
+        if (const BoardSession* session = BoardSession::Current())
             engine().Instantiate(session->cubPrefab, start);
         if (eng::Object* gui = cubGui.Get()) gui->SetActive(true);
     }

@@ -6,6 +6,7 @@
 
 #include "board/ball.h"
 #include "board/board_layers.h"
+#include "board/board_session.h"
 #include "board/creator_ball.h"
 #include "board/grid.h"
 #include "board/level_data.h"
@@ -16,8 +17,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
-#include "play/bouncer.h"
-#include "play/mainscript.h"
 
 eng::Ref<creatorBall> creatorBall::Instance;
 eng::Event<int> creatorBall::OnLevelNotLoaded;
@@ -60,7 +59,7 @@ void creatorBall::Start() {
             maxCols = levelCols;
         },
         engine().store(), engine().random());
-    mainscript* session = mainscript::Instance.Get();
+    BoardSession* session = BoardSession::Current();
     if (session) session->currentLevel = LevelData::currentLevel;
     if (!loaded) {
         eng::Log::Error("The board of level {} is not built because the level did not load",
@@ -182,7 +181,7 @@ Ball* creatorBall::createBall(eng::Vec2 vec, ItemColor color, bool newball, int 
 }
 
 ItemColor creatorBall::DealLauncherColor() {
-    const std::map<int, ItemColor>& inPlay = mainscript::colorsDict;
+    const std::map<int, ItemColor>& inPlay = BoardSession::colorsDict;
     if (inPlay.empty()) return GetRandomColor();
     eng::Random& random = engine().random();
     auto drawFrom = [&random](const std::vector<ItemColor>& colors) {

@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "board/ball.h"
+#include "board/board_session.h"
 #include "board/creator_ball.h"
+#include "core/session_status.h"
 #include "engine/core/engine.h"
-#include "play/game_event.h"
-#include "play/mainscript.h"
 
 namespace {
 // World heights the scroll works with (the launcher sits below y = 0).
@@ -35,7 +35,7 @@ eng::RoutineHandle creatorBall::MoveLevelDown() {
 eng::Routine creatorBall::MoveLevelDownRoutine() {
     co_await eng::Seconds(kStartWait);
     levelMoving = true;
-    mainscript* session = mainscript::Instance.Get();
+    BoardSession* session = BoardSession::Current();
     if (session) session->BlockGame(ItemColor::Unbreakable);
 
     eng::Ref<eng::Object> top = session ? session->TopBorder.Get() : nullptr;
@@ -79,5 +79,5 @@ eng::Routine creatorBall::MoveLevelDownRoutine() {
         }
     }
     levelMoving = false;
-    if (GameEvent::Status() == GameState::WaitForPopup) GameEvent::SetStatus(GameState::PrePlayBanner);
+    if (session_status::Get() == GameState::WaitForPopup) session_status::Set(GameState::PrePlayBanner);
 }

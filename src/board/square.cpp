@@ -1,11 +1,11 @@
 #include "board/square.h"
 
 #include "board/ball.h"
+#include "board/board_session.h"
 #include "board/creator_ball.h"
 #include "engine/core/object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "play/mainscript.h"
 
 bool Square::waitForAnim = false;
 
@@ -21,7 +21,7 @@ void Square::Awake() {
 void Square::Busy(Ball* value) {
     if (value) {
         if (thisName == kLaunchSlot)
-            if (mainscript* session = mainscript::Instance.Get()) session->lauchingBall = value;
+            if (BoardSession* session = BoardSession::Current()) session->lauchingBall = value;
         if (!value->NotSorting) {
             value->square = this;
             if (creatorBall* board = creatorBall::Instance.Get()) board->KeepRoomBelow(*this);

@@ -77,6 +77,8 @@ void PlatformServices::PlatformEvents(eng::Engine& engine) {
         // Every request ends by its own time-out (at most 300 s of real time); this is only a backstop.
         http_->WaitIdle(std::chrono::seconds(301));
     }
+    // The results of adverts that have ended reach their callbacks before this frame's updates.
+    if (options_.waitForNetwork) ads_->WaitForResults();
     ads_->Update();
     double real = engine.clock().RealTime();
     uploader_->Update(real);

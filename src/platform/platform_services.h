@@ -3,7 +3,8 @@
 // notifications, the ad network with its overlay and the in-app store with its sheet, all set up from the
 // platform configuration. Per frame (platform-events phase) it finishes ad loads, moves analytics batches
 // along and shows due notifications; with `waitForNetwork` (the headless tool) it first waits for the
-// requests in flight, so game time never runs ahead of a download whatever the machine's speed. Main thread.
+// requests in flight and for the results of adverts that have ended, so game time never runs ahead of a
+// download or an advert's result whatever the machine's speed. Main thread.
 
 #include <memory>
 #include <string>
@@ -32,7 +33,8 @@ class AdOverlay;
 class StoreSheet;
 
 struct PlatformServicesOptions {
-    // Frames wait for requests in flight (up to their time-out on the real clock).
+    // Frames wait for requests in flight (up to their time-out on the real clock) and for the delivery of
+    // ended adverts' results.
     bool waitForNetwork = false;
     // Seed of the ad network's fill draws.
     uint64_t seed = 1;

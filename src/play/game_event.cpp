@@ -14,10 +14,12 @@ void GameEvent::Awake() {
         return;
     }
     Instance = this;
+    session_status::Register(this, this);
 }
 
 void GameEvent::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
+    session_status::Unregister(this);
 }
 
 void GameEvent::OnEnable() {

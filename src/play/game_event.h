@@ -3,13 +3,14 @@
 // its own object. Every other rule changes the state only through GameStatus.
 
 #include "core/session_enums.h"
+#include "core/session_status.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 
-class GameEvent : public eng::Component {
+class GameEvent : public eng::Component, public session_status::Holder {
 public:
     // The live holder; tests false when there is none.
     static eng::Ref<GameEvent> Instance;
@@ -21,6 +22,9 @@ public:
 
     // The current state; Loading until first set.
     GameState GameStatus() const { return gameStatus; }
+    // session_status::Holder: the same as GameStatus, for the rules below the session.
+    GameState CurrentStatus() const override { return gameStatus; }
+    void ChangeStatus(GameState value) override { GameStatus(value); }
     // Sets the state. A new value first passes the advertising hook, then runs its entry action (Map,
     // OutOfMoves, GameOver, WinProccess, Tutorial) and raises OnStatus (listeners still read the old
     // state); the same value again does nothing, except that WaitAfterClose always starts the resume

@@ -17,7 +17,6 @@
 
 eng::Ref<mainscript> mainscript::Instance;
 int mainscript::lastUnlockedLevel = 1;
-int mainscript::score = 0;
 
 namespace {
 constexpr const char* kTopBorderName = "TopBorder";
@@ -49,6 +48,7 @@ void mainscript::Awake() {
         return;
     }
     Instance = this;
+    SetCurrent(this, this);
     InventoryLinks::ApplyScreenSettings();
     if (!InitScript::Instance) object().Add<InitScript>();
     eng::Store& store = engine().store();
@@ -84,6 +84,7 @@ void mainscript::Start() {
 void mainscript::OnDestroy() {
     Ball::OnBallDestroyed.Remove(this, &mainscript::BlockGame);
     if (Instance.Get() == this) Instance.Reset();
+    ClearCurrent(this);
 }
 
 void mainscript::Update() {

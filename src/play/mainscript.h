@@ -15,12 +15,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "board/ball_grid.h"
 #include "board/ball_list.h"
+#include "board/board_session.h"
 #include "core/item_enums.h"
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "engine/physics/overlap_grid.h"
 
 namespace eng {
 class Object;
@@ -29,9 +30,9 @@ class Object;
 class Ball;
 class Square;
 
-class mainscript : public eng::Component {
+class mainscript : public eng::Component, public BoardSession {
 public:
-    using Callback = std::function<void()>;
+    using Callback = BoardSession::Callback;
 
     // The live controller; tests false when there is none.
     static eng::Ref<mainscript> Instance;
@@ -42,56 +43,34 @@ public:
     void OnDestroy() override;
 
     // ---- score and combo ----
-    // The session score; 0 at the start of each session.
-    static int Score() { return score; }
-    static void Score(int value) { score = value; }
-    static int score;
+    // The session score (BoardSession::Score) starts at 0 with each session. Stars (BoardSession::stars)
+    // are raised when the score reaches star1, star2, star3, never lowered.
     // Consecutive shots that made a match.
-    int ComboCount() const { return _ComboCount; }
-    void ComboCount(int value);
+    int ComboCount() const override { return _ComboCount; }
+    void ComboCount(int value) override;
     int _ComboCount = 0;
-    // Stars earned so far (0-3): raised when the score reaches star1, star2, star3, never lowered.
-    int stars = 0;
-    // The level being played.
-    int currentLevel = 1;
     // The newest level the player has reached, recorded by the map when it starts; 1 until then.
     static int lastUnlockedLevel;
 
     // ---- the destruction guard ----
     // Listener of Ball::OnBallDestroyed (the colour is ignored): blocks input while bubbles are being
     // destroyed or the field moves.
-    void BlockGame(ItemColor color);
+    void BlockGame(ItemColor color) override;
     bool block = false;
     bool blockCheckStarted = false;
 
-    // ---- turn bookkeeping shared by matching, falling and the shot ----
-    // Bubbles whose bursting or falling is under way this turn.
-    BallList destroyingBalls;
-    // Bubbles proven to hang from the ceiling during the current detachment pass.
-    BallList controlArray;
-    // Size of the last matching group, repeats counted.
-    int countOfPreparedToDestroy = 0;
+    // ---- turn bookkeeping (the part the board shares is in BoardSession) ----
     // True while a detachment pass runs.
     bool destringAloneBall = false;
-    // Links followed by the last detachment pass.
-    int arraycounter = 0;
     // The bubbles found by the last re-linking.
     std::vector<eng::Ref<Ball>> fixedBalls;
-    int bounceCounter = 0;
-    bool dropingDown = false;
-    // The shot of the current turn (cleared at the end of the detachment pass), the same shot (cleared at
-    // its start), and the shot once settled (cleared when matching begins).
+    // The shot of the current turn (cleared at the end of the detachment pass) and the same shot (cleared
+    // at its start); the settled shot is BoardSession::checkBall.
     eng::Ref<eng::Object> newBall;
     eng::Ref<eng::Object> newBall2;
-    eng::Ref<eng::Object> checkBall;
-    // The bubble in the launch slot.
-    eng::Ref<Ball> lauchingBall;
-    // Scene objects: the launch slot, the ceiling of the field, the praise banner.
+    // Scene objects: the launch slot and the praise banner (the ceiling is BoardSession::TopBorder).
     eng::Ref<eng::Object> boxCatapult;
-    eng::Ref<eng::Object> TopBorder;
     eng::Ref<eng::Object> perfect;
-    // Template of the freed pet character.
-    std::string cubPrefab = "cub_character";
 
     // ---- SESSION: the session's frame, sound, camera and swap hint (mainscript_session.cpp) ----
     void OnEnable() override;
@@ -125,15 +104,11 @@ public:
     // Does nothing.
     void playPop() {}
 
-    // ---- SCORE: the floating score text (shown by Ball::PopupScore, src/board/ball_score.cpp) ----
-    // Show a floating text over every bubble that scores (a scene setting; the score grows either way).
-    bool isPopupScoreEnabled = false;
-    // Template of the floating text: an object with a TextRenderer among its children.
-    std::string popupScore = "popup_score";
+    // ---- SCORE: the floating score text is shown by Ball::PopupScore (src/board/ball_score.cpp) from
+    //      BoardSession::isPopupScoreEnabled and popupScore ----
 
     // ---- the shot (mainscript_shot.cpp) ----
-    // The last shot that stopped, and where it stopped.
-    eng::Ref<Ball> latestLaunchedBall;
+    // Where the last shot stopped (the shot itself is BoardSession::latestLaunchedBall).
     static eng::Vec2 lastBall;
     // The next slot and the third slot (the launch slot is boxCatapult above).
     eng::Ref<eng::Object> boxSecond;
@@ -158,8 +133,7 @@ public:
     eng::Object* createFirstBall(eng::Vec2 position);
 
     // ---- the aim line's predictions, per aim line 0-2 (written by DrawLineOptimal, read by the shot) ----
-    // The predicted target bubble.
-    eng::Ref<Ball> BallOnLine[3];
+    // The predicted target bubble is BoardSession::BallOnLine.
     // The prediction comes after a side-wall contact.
     bool touchTheBorder[3] = {false, false, false};
     // The last wall contact point of the line.
@@ -175,27 +149,27 @@ public:
     void SetPower(Powerups p);
     // Starts the blast of `radius` rings around `thisBall` (DestroyAroundCor); `callback` runs when the
     // bubbles reached have burst.
-    void DestroyAround(Ball* thisBall, int radius, Callback callback);
+    void DestroyAround(Ball* thisBall, int radius, Callback callback) override;
     eng::Routine DestroyAroundCor(eng::Ref<Ball> thisBall, int radius, Callback callback);
     // Starts the growth from `thisBall` up its column (GrowEffect); `callback` runs at its end.
-    void GrowEffectPub(Ball* thisBall, Callback callback);
+    void GrowEffectPub(Ball* thisBall, Callback callback) override;
     eng::Routine GrowEffect(eng::Ref<Ball> thisBall, Callback callback);
     // `ball` first, then every other board bubble of its row from left to right; empty for nullptr.
     std::vector<eng::Ref<Ball>> GetLine(Ball* ball);
     // Clears the row of `ball`: with `waterEffect` through the wash, otherwise through the burst sequence
     // (one more combo). `callback` runs when it is over (at once for nullptr or a bubble without a cell).
-    void DestroyLine(Ball* ball, bool waterEffect, Callback callback);
+    void DestroyLine(Ball* ball, bool waterEffect, Callback callback) override;
     // The wash of `cells` running outwards from `ball`; bursts everything in them except the power of
     // other WATER bubbles. Destroys the last launched shot.
     eng::Routine WaterEffectCor(eng::Ref<Ball> ball, std::vector<eng::Ref<Square>> cells, Callback callback);
 
     // ---- board operations (mainscript_board.cpp) ----
     // connectNearBalls on every board bubble (tag "Ball", layer "Ball"); they are kept in fixedBalls.
-    void connectNearBallsGlobal();
+    void connectNearBallsGlobal() override;
     // Starts the burst sequence of `b`: one bubble per physics step with rising scoreCombo; `callback` runs
     // when all have burst. `speed` has no effect.
     void destroyBallsArray(std::vector<eng::Ref<Ball>> b, float speed, bool byPower = false,
-                           Callback callback = {});
+                           Callback callback = {}) override;
     // Makes every bubble of `b` fall, listing it in destroyingBalls.
     void FallBalls(const BallList& b);
     // Bursts the bubble on `obj` at once. `speed` has no effect.
@@ -205,7 +179,7 @@ public:
     // ---- the detachment pass (mainscript_detach.cpp) ----
     // Starts the detachment pass: after a wait, re-links the board, lets every bubble that no longer hangs
     // from the ceiling fall, binds bubbles to cells, scrolls the field and returns the session to Playing.
-    void SeekAndDestroyAloneBall();
+    void SeekAndDestroyAloneBall() override;
     // Steps 2 and 3 of the pass, at once: re-links the board and lets every bubble that does not hang from
     // the ceiling fall. Linear in the number of bubbles.
     void DropUnsupportedBalls();
@@ -234,9 +208,7 @@ public:
     static constexpr double kTurnSettleLimit = 30.0;
 
     // ---- the colours in play (mainscript_colors.cpp) ----
-    // The colours of the board's Simple and Cub bubbles (keys 0, 1, … in order found), as last recomputed.
-    static std::map<int, ItemColor> colorsDict;
-    // Recomputes colorsDict from the board.
+    // Recomputes colorsDict (BoardSession::colorsDict) from the board.
     void GetColorsInGame();
     // Recomputes the colours in play and turns the launch slot's bubble into one of them when its colour
     // has left the board.
@@ -255,5 +227,5 @@ private:
     std::vector<eng::Ref<Ball>> turnShots_;
     std::vector<eng::RoutineHandle> turnWork_;
     // The snapshot of the board bubbles' boxes the neighbour links are read from (kept for its buffers).
-    eng::OverlapGrid nearGrid_;
+    ball_grid::BallGrid nearGrid_;
 };

@@ -20,7 +20,7 @@ constexpr int kBurstComboClips = 4;
 
 void mainscript::connectNearBallsGlobal() {
     // One snapshot of the board bubbles' boxes answers every bubble's neighbour query.
-    ball_grid::Build(engine(), nearGrid_);
+    nearGrid_.Build(engine());
     const int ballLayer = engine().layers().NameToLayer(board_layers::kBall);
     fixedBalls.clear();
     for (eng::Object* o : engine().FindWithTag("Ball")) {

@@ -7,8 +7,6 @@
 #include "engine/core/engine.h"
 #include "play/mainscript.h"
 
-std::map<int, ItemColor> mainscript::colorsDict;
-
 void mainscript::GetColorsInGame() {
     colorsDict.clear();
     const int launcherLayer = engine().layers().NameToLayer(board_layers::kNewBall);

@@ -88,6 +88,8 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     SoundBase::Ensure(*engine);
     sound_settings::ApplyStored(*engine);
     auto* renderer = engine->AddSubsystem<eng::Renderer>(MakeBackend(o));
+    // The headless tool's frames are never looked at: they are not drawn at all.
+    renderer->headless = o.target == RenderTarget::None;
     // The quality levels the start-up scene chooses from by the device's memory.
     renderer->quality().SetLevels(Tessary::Device::GameQualityLevels());
     InventoryLinks::applyScreenSettings = [] { Tessary::Device::ScreenSettings::SetFrameRateAndSleep(); };

@@ -49,6 +49,7 @@ Engine::~Engine() {
     scenes_.clear();
     keptScene_.reset();
     objects_.clear();
+    tagIndex_.clear();
     subsystems_.clear();
     if (config_.logToFile) Log::CloseFile();
     if (gCurrent == this) gCurrent = nullptr;
@@ -59,7 +60,10 @@ Engine::~Engine() {
 Object* Engine::CreateObject(std::string name, Object* parent) {
     auto obj = std::make_unique<Object>(*this, std::move(name));
     Object* raw = obj.get();
-    objects_[raw->Id()] = raw;
+    // Ids grow with every object made, so appending keeps the list in creation order.
+    raw->registrySlot_ = objects_.size();
+    raw->registered_ = true;
+    objects_.push_back(raw);
     if (parent) {
         raw->parent_ = parent;
         raw->scene_ = parent->scene_;
@@ -88,24 +92,75 @@ void Engine::Destroy(Component* c) {
 }
 
 Object* Engine::Find(std::string_view name) const {
-    for (auto& [id, o] : objects_)
-        if (o->Name() == name && !o->destroying_ && o->ActiveInHierarchy()) return o;
+    for (Object* o : objects_)
+        if (o && o->Name() == name && !o->destroying_ && o->ActiveInHierarchy()) return o;
     return nullptr;
 }
 
 std::vector<Object*> Engine::FindWithTag(std::string_view tag) const {
     std::vector<Object*> out;
-    for (auto& [id, o] : objects_)
-        if (o->Tag() == tag && !o->destroying_ && o->ActiveInHierarchy()) out.push_back(o);
+    auto keep = [&](Object* o) { return o && !o->destroying_ && o->ActiveInHierarchy(); };
+    if (tag == Object::kUntagged) {
+        for (Object* o : objects_)
+            if (keep(o) && o->Tag() == tag) out.push_back(o);
+        return out;
+    }
+    auto it = tagIndex_.find(std::string(tag));
+    if (it == tagIndex_.end()) return out;
+    out.reserve(it->second.size());
+    for (Object* o : it->second)
+        if (keep(o)) out.push_back(o);
     return out;
 }
 
 std::vector<Object*> Engine::AllObjects() const {
     std::vector<Object*> out;
-    out.reserve(objects_.size());
-    for (auto& [id, o] : objects_)
-        if (!o->destroying_) out.push_back(o);
+    out.reserve(objects_.size() - objectHoles_);
+    for (Object* o : objects_)
+        if (o && !o->destroying_) out.push_back(o);
     return out;
+}
+
+void Engine::Unregister(Object* o) {
+    if (!o->registered_) return;
+    UnindexTag(o);
+    o->registered_ = false;
+    objects_[o->registrySlot_] = nullptr;
+    // Holes are squeezed out once they are half the list: removal stays O(1) amortised.
+    if (++objectHoles_ * 2 <= objects_.size()) return;
+    size_t n = 0;
+    for (Object* x : objects_)
+        if (x) {
+            x->registrySlot_ = n;
+            objects_[n++] = x;
+        }
+    objects_.resize(n);
+    objectHoles_ = 0;
+}
+
+namespace {
+bool ById(const Object* a, const Object* b) {
+    return a->Id() < b->Id();
+}
+}  // namespace
+
+void Engine::IndexTag(Object* o) {
+    if (o->Tag() == Object::kUntagged) return;
+    std::vector<Object*>& list = tagIndex_[o->Tag()];
+    // Tags are mostly given to the newest object: the end of the list is the usual place.
+    if (list.empty() || list.back()->Id() < o->Id())
+        list.push_back(o);
+    else
+        list.insert(std::lower_bound(list.begin(), list.end(), o, ById), o);
+}
+
+void Engine::UnindexTag(Object* o) {
+    if (o->Tag() == Object::kUntagged) return;
+    auto it = tagIndex_.find(o->Tag());
+    if (it == tagIndex_.end()) return;
+    std::vector<Object*>& list = it->second;
+    auto at = std::lower_bound(list.begin(), list.end(), o, ById);
+    if (at != list.end() && *at == o) list.erase(at);
 }
 
 void Engine::KeepAcrossLoads(Object* o) {
@@ -247,7 +302,7 @@ void Engine::DestroyTree(Object* o) {
         c->Kill();
     }
     o->Kill();
-    objects_.erase(o->Id());
+    Unregister(o);
 }
 
 void Engine::DestroyNow(Object* o) {

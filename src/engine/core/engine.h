@@ -203,6 +203,10 @@ private:
     void CallAwakeAndEnable(Component* c);
     void ForEachComponent(const std::function<void(Component*)>& fn);
     void RunMainThreadQueue();
+    void Unregister(Object* o);
+    void IndexTag(Object* o);
+    void UnindexTag(Object* o);
+    friend class Object;
 
     EngineConfig config_;
     Clock clock_;
@@ -222,7 +226,12 @@ private:
     Scene* active_ = nullptr;
     std::vector<PendingLoad> pendingLoads_;
 
-    std::map<uint64_t, Object*> objects_;  // every live object by creation id
+    // Every live object in creation order; a destroyed one leaves a hole (nullptr) until the list is
+    // compacted. Object::registrySlot_ is its index here.
+    std::vector<Object*> objects_;
+    size_t objectHoles_ = 0;
+    // Objects by tag (all but "Untagged", which is most of them), each list in creation order.
+    std::unordered_map<std::string, std::vector<Object*>> tagIndex_;
     HookList updates_, fixedUpdates_, lateUpdates_;
     std::vector<Ref<Component>> toStart_;
     std::vector<Ref<Component>> toAwake_;  // waiting for the end of a build

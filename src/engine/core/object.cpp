@@ -13,6 +13,13 @@ Object::Object(Engine& engine, std::string name) : engine_(&engine), name_(std::
 
 Object::~Object() = default;
 
+void Object::SetTag(std::string t) {
+    if (t == tag_) return;
+    if (registered_) engine_->UnindexTag(this);
+    tag_ = std::move(t);
+    if (registered_) engine_->IndexTag(this);
+}
+
 void Object::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::kMax || layer == layer_) return;
     layer_ = layer;

@@ -21,6 +21,9 @@ class Engine;
 
 class Object : public Tracked {
 public:
+    // The tag every object starts with.
+    static constexpr std::string_view kUntagged = "Untagged";
+
     Object(Engine& engine, std::string name);
     ~Object() override;
 
@@ -28,7 +31,8 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string t) { tag_ = std::move(t); }
+    // Changes the tag; FindWithTag sees the change at once.
+    void SetTag(std::string t);
     // Physics layer index (see Engine::Layers). Changing it tells every component (colliders re-filter).
     int Layer() const { return layer_; }
     void SetLayer(int layer);
@@ -158,9 +162,11 @@ private:
     Scene* scene_ = nullptr;
     Object* parent_ = nullptr;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_{kUntagged};
     int layer_ = 0;
     uint64_t id_ = 0;
+    size_t registrySlot_ = 0;  // index in the engine's object list
+    bool registered_ = false;
     bool activeSelf_ = true;
     bool destroying_ = false;
     Vec2 localPos_{};

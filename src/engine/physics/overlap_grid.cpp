@@ -116,7 +116,9 @@ void OverlapGrid::Build(const PhysicsWorld& world, uint32_t mask, Vec2 cellSize)
         d.entries.push_back(std::move(e));
     }
     if (d.entries.empty()) return;
-    std::sort(d.entries.begin(), d.entries.end(), ByCreation);
+    // Colliders are mostly listed in creation order already: sorting is only needed after a re-add.
+    if (!std::is_sorted(d.entries.begin(), d.entries.end(), ByCreation))
+        std::sort(d.entries.begin(), d.entries.end(), ByCreation);
 
     b2AABB bounds = d.entries.front().box;
     for (const Entry& e : d.entries) {
@@ -179,6 +181,23 @@ size_t OverlapGrid::OverlapCircle(Vec2 center, float radius, std::vector<Collide
         if (Collider* collider = e.collider.Get()) out.push_back(collider);
     }
     return out.size();
+}
+
+size_t OverlapGrid::OverlapCircleIndices(Vec2 center, float radius, std::vector<uint32_t>& out) const {
+    out.clear();
+    const Data& d = *data_;
+    if (!(radius >= 0) || !std::isfinite(radius) || d.entries.empty()) return 0;
+    if (!std::isfinite(center.x) || !std::isfinite(center.y)) return 0;
+    const b2Vec2 c{center.x, center.y};
+    for (uint32_t i : d.Candidates(c, radius)) {
+        const Entry& e = d.entries[i];
+        if (ShapeOverlapsCircle(e.shape, e.xf, c, radius)) out.push_back(i);
+    }
+    return out.size();
+}
+
+Collider* OverlapGrid::ColliderAt(size_t index) const {
+    return index < data_->entries.size() ? data_->entries[index].collider.Get() : nullptr;
 }
 
 }  // namespace eng

@@ -37,6 +37,12 @@ public:
     // The same as raw pointers for use within one call, without the colliders destroyed since Build.
     size_t OverlapCircle(Vec2 center, float radius, std::vector<Collider*>& out) const;
 
+    // The same as indices into the snapshot (0 .. Size() - 1, fixed until the next Build), for callers
+    // that keep their own table per collider of the snapshot.
+    size_t OverlapCircleIndices(Vec2 center, float radius, std::vector<uint32_t>& out) const;
+    // The collider of snapshot entry `index`, or nullptr once it is destroyed (or for a bad index).
+    Collider* ColliderAt(size_t index) const;
+
     size_t Size() const;
 
 private:

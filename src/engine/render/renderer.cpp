@@ -55,6 +55,12 @@ void Renderer::Render(Engine& engine) {
         view.viewport = LetterboxViewport(screen, kPortraitAspect);
     }
     lastView_ = view;
+    if (headless) {
+        lastDrawCount_ = 0;
+        lastFrameDrawn_ = false;
+        text_.EndFrame();
+        return;
+    }
 
     Collect(engine);
     lastDrawCount_ = static_cast<int>((camera ? world_.size() : 0) + screen_.size());

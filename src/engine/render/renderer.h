@@ -67,6 +67,10 @@ public:
 
     // Skips frames that would look the same as the one shown (on by default; off draws every frame).
     bool skipUnchangedFrames = true;
+    // Nobody looks at this renderer's frames (the headless tool on the null backend): the view is still
+    // worked out each frame (input maps the pointer through it) but nothing is collected or drawn.
+    // LastDrawCount stays 0 and no frame counts as drawn.
+    bool headless = false;
 
     Color letterboxColor = Color::Black();  // the bars around a letterboxed viewport
 

@@ -44,6 +44,13 @@ void UiSystem::Register(Canvas* canvas) {
     canvases_.emplace_back(canvas);
 }
 
+void UiSystem::Render(Engine& engine) {
+    const Renderer* renderer = engine.Get<Renderer>();
+    if (!renderer || !renderer->headless) return;
+    const Rect viewport = renderer->LastView().viewport;
+    for (Canvas* c : SortedCanvases()) c->LayOut(viewport, nodes_);
+}
+
 Rect UiSystem::PointerViewport() const {
     Vec2 screen{540, 960};
     if (auto* r = engine_.Get<Renderer>()) {

@@ -59,6 +59,11 @@ public:
     // Runs the pointer handling for this frame unless it already ran.
     void ProcessOncePerFrame();
 
+    // Frame phase 7, after the renderer: on a headless renderer (which draws nothing) the canvases are
+    // still laid out in the frame's view, as drawing would have done, so that what widgets measure
+    // (their last frames, scroll sizes) is the same whether or not the frame is drawn.
+    void Render(Engine& engine) override;
+
     void Shutdown(Engine& engine) override;
 
 private:

@@ -53,6 +53,8 @@ public:
     // True when min ≤ val ≤ max.
     static bool IsValueBetween(int val, int min, int max) { return min <= val && val <= max; }
 
+    // A custom event of another feature (the rate prompt's "Rate"), sent and listed like the others.
+    void CustomEvent(const std::string& name, plat::AnalyticsParams params) { Send(name, std::move(params)); }
     // The events written this run, oldest first.
     const std::vector<SentEvent>& Sent() const { return sent_; }
 

@@ -176,6 +176,40 @@ TEST_F(Scenes, DelayedDestroyAndTagsInCreationOrder) {
     EXPECT_TRUE(engine().FindWithTag("Ball").empty()) << "look-ups see active objects only";
 }
 
+// The tag index against a plain walk of every object: re-tagging old objects, tagging back to "Untagged",
+// destroying in between and enough churn to squeeze the holes out of the object list.
+TEST_F(Scenes, TagLookUpsFollowEveryRetagAndDestruction) {
+    std::vector<Ref<Object>> made;
+    const char* tags[] = {"Ball", "Mesh", "Untagged", "Destroy"};
+    uint32_t state = 7;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return state >> 8;
+    };
+    auto expected = [&](std::string_view tag) {
+        std::vector<Object*> out;
+        for (Object* o : engine().AllObjects())
+            if (o->Tag() == tag && o->ActiveInHierarchy()) out.push_back(o);
+        return out;
+    };
+    for (int round = 0; round < 40; ++round) {
+        for (int i = 0; i < 30; ++i) {
+            Object* parent = made.empty() || next() % 3 ? nullptr : made[next() % made.size()].Get();
+            Object* o = engine().CreateObject("o", parent);
+            o->SetTag(tags[next() % 4]);
+            made.emplace_back(o);
+        }
+        for (int i = 0; i < 25; ++i)
+            if (Object* o = made[next() % made.size()].Get()) o->SetTag(tags[next() % 4]);
+        for (int i = 0; i < 12; ++i)
+            if (Object* o = made[next() % made.size()].Get()) engine().Destroy(o);
+        Advance(0.02);
+        for (const char* tag : tags)
+            ASSERT_EQ(engine().FindWithTag(tag), expected(tag)) << tag << " " << round;
+    }
+    EXPECT_TRUE(engine().FindWithTag("NoSuchTag").empty());
+}
+
 TEST_F(Scenes, TransformsComposeThroughParents) {
     Object* p = engine().CreateObject("p");
     p->SetPosition({1, 2});

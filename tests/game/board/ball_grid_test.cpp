@@ -86,13 +86,13 @@ protected:
     // Compares every query of one board; returns false (with a failure naming the seed) on a difference.
     bool CompareBoard(uint32_t seed, const std::vector<Ball*>& placed) {
         world().SyncTransforms();
-        eng::OverlapGrid grid;
-        ball_grid::Build(engine(), grid);
+        ball_grid::BallGrid grid;
+        grid.Build(engine());
         std::vector<eng::Ref<eng::Collider>> fromGrid;
         for (Ball* b : placed) {
             for (float radius : {0.1f, 0.2f, 0.5f, 1.0f}) {
                 const auto fromWorld = world().OverlapCircle(b->Position(), radius, BallMask());
-                grid.OverlapCircle(b->Position(), radius, fromGrid);
+                grid.Boxes().OverlapCircle(b->Position(), radius, fromGrid);
                 if (Ids(fromWorld) != Ids(fromGrid)) {
                     ADD_FAILURE() << "seed " << seed << ": circle " << radius << " around bubble "
                                   << b->object().Id() << " differs";
@@ -122,7 +122,7 @@ protected:
         // Cell centres too: what binding bubbles to cells asks.
         for (eng::Object* cell : engine().FindWithTag("Mesh")) {
             const auto fromWorld = world().OverlapCircle(cell->Position(), 0.2f, BallMask());
-            grid.OverlapCircle(cell->Position(), 0.2f, fromGrid);
+            grid.Boxes().OverlapCircle(cell->Position(), 0.2f, fromGrid);
             if (Ids(fromWorld) != Ids(fromGrid)) {
                 ADD_FAILURE() << "seed " << seed << ": circle around a cell differs";
                 return false;

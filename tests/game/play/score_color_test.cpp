@@ -1,7 +1,7 @@
 // Colours of the floating score text by the bubble's kind, tested in their order, and of the pop effect
 // by the bubble's colour.
 
-#include "play/pop_effect_pool_color.h"
+#include "board/pop_effect_pool_color.h"
 #include "score_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/render/particle_burst.h"
 #include "engine/render/text_renderer.h"
 #include "game/board/board_fixture.h"
-#include "play/pop_effect_pool.h"
+#include "board/pop_effect_pool.h"
 #include "scenes/game_effects.h"
 #include "sound/sound_base.h"
 

@@ -1,7 +1,7 @@
 // The pop effect pool: effects made in advance, handed out in order, grown only when every effect is in
 // use, reused once they hide, coloured after the bubble, and a scene without a pool.
 
-#include "play/pop_effect_pool_color.h"
+#include "board/pop_effect_pool_color.h"
 #include "play/pop_effect_pool_object.h"
 #include "score_fixture.h"
 

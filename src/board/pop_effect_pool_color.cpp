@@ -1,4 +1,4 @@
-#include "play/pop_effect_pool_color.h"
+#include "board/pop_effect_pool_color.h"
 
 #include "board/pop_colors.h"
 #include "engine/render/particle_burst.h"

@@ -1,8 +1,8 @@
-#include "play/pop_effect_pool.h"
+#include "board/pop_effect_pool.h"
 
+#include "board/pop_effect_pool_color.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
-#include "play/pop_effect_pool_color.h"
 
 eng::Ref<BubbleExplosionObjectPool> BubbleExplosionObjectPool::instance;
 

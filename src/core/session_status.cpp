@@ -1,0 +1,35 @@
+#include "core/session_status.h"
+
+#include "engine/core/component.h"
+
+namespace session_status {
+namespace {
+Holder* gHolder = nullptr;
+eng::Ref<eng::Component> gOwner;
+
+Holder* Live() {
+    return gOwner ? gHolder : nullptr;
+}
+}  // namespace
+
+void Register(Holder* holder, eng::Component* owner) {
+    gHolder = holder;
+    gOwner = holder ? owner : nullptr;
+}
+
+void Unregister(const Holder* holder) {
+    if (gHolder != holder) return;
+    gHolder = nullptr;
+    gOwner.Reset();
+}
+
+GameState Get() {
+    const Holder* holder = Live();
+    return holder ? holder->CurrentStatus() : GameState::Loading;
+}
+
+void Set(GameState value) {
+    if (Holder* holder = Live()) holder->ChangeStatus(value);
+}
+
+}  // namespace session_status
