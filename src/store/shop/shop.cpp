@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "platform/platform_services.h"
+#include "platform/purchase/store_sheet.h"
 #include "play/game_event.h"
 #include "store/shop/shop_callback_view.h"
 #include "store/shop/shop_promo_window.h"
@@ -16,6 +17,7 @@ eng::Ref<Shop> Shop::instance;
 std::string Shop::callScene;
 bool Shop::openPromoWindow = false;
 bool Shop::isShopOpened = false;
+uint64_t Shop::closedFrame_ = UINT64_MAX;
 
 namespace {
 
@@ -114,6 +116,30 @@ void Shop::Close() {
     engine->UnloadSceneAsync(kSceneName);
     GiveBack(*engine);
     isShopOpened = false;
+    closedFrame_ = engine->clock().FrameCount();
+}
+
+bool Shop::OpenInThisFrame() {
+    if (isShopOpened) return true;
+    const eng::Engine* engine = eng::Engine::Current();
+    return engine && closedFrame_ == engine->clock().FrameCount();
+}
+
+void Shop::Back() {
+    eng::Engine* engine = eng::Engine::Current();
+    if (!engine || !isShopOpened) return;
+    if (plat::PlatformServices* services = plat::PlatformServices::Of(*engine);
+        services && services->Purchases().PurchaseInProgress())
+        return;
+    if (const plat::StoreSheet* sheet = engine->FindComponent<plat::StoreSheet>();
+        sheet && sheet->TookBackKey())
+        return;
+    if (ShopCallbackView* result = ShopCallbackView::instance.Get();
+        result && result->object().ActiveSelf()) {
+        result->Hide();
+        return;
+    }
+    Close();
 }
 
 void Shop::HidePromoOfferWindow() {
@@ -151,6 +177,7 @@ void Shop::ResetState() {
     callScene.clear();
     openPromoWindow = false;
     isShopOpened = false;
+    closedFrame_ = UINT64_MAX;
 }
 
 void Shop::Awake() {
