@@ -26,6 +26,7 @@ constexpr const char* kGameScene = "game";
 // What the shop took from the scene beneath and gives back on closing.
 struct Beneath {
     eng::ListenerId sceneLoaded = 0;
+    eng::ListenerId sceneUnloaded = 0;
     bool pausedGame = false;
     float timeScale = 1;
     GameState status = GameState::Loading;
@@ -45,14 +46,26 @@ ShopPromoWindow* PromoWindowOf(eng::Object* slot) {
     return nullptr;
 }
 
-void GiveBack(eng::Engine& engine) {
+// Gives back the clock and, with `status`, the session state; stops listening to scene loads.
+void GiveBack(eng::Engine& engine, bool status = true) {
     if (beneath.sceneLoaded) engine.sceneLoaded.Remove(beneath.sceneLoaded);
+    if (beneath.sceneUnloaded) engine.sceneUnloaded.Remove(beneath.sceneUnloaded);
     beneath.sceneLoaded = 0;
+    beneath.sceneUnloaded = 0;
     if (beneath.pausedGame) engine.clock().SetTimeScale(beneath.timeScale);
     beneath.pausedGame = false;
-    if (beneath.hadStatus && GameEvent::Instance && GameEvent::Status() != beneath.status)
+    if (status && beneath.hadStatus && GameEvent::Instance && GameEvent::Status() != beneath.status)
         GameEvent::SetStatus(beneath.status);
     beneath.hadStatus = false;
+}
+
+// The shop scene went with a scene load that replaced every scene (not through Close): the shop is
+// closed, the clock runs again, and the new scene keeps its own state.
+void OnSceneUnloaded(eng::Scene& scene) {
+    if (scene.Name() != Shop::kSceneName || !Shop::isShopOpened) return;
+    eng::Log::Info("Shop: the shop scene was replaced by a scene load; the shop is closed");
+    GiveBack(scene.engine(), false);
+    Shop::isShopOpened = false;
 }
 
 }  // namespace
@@ -70,6 +83,7 @@ void Shop::Open(bool promoWindow) {
     beneath = Beneath{};
     beneath.sceneLoaded =
         engine->sceneLoaded.Add([](eng::Scene& scene, eng::LoadMode mode) { OnSceneLoaded(scene, mode); });
+    beneath.sceneUnloaded = engine->sceneUnloaded.Add([](eng::Scene& scene) { OnSceneUnloaded(scene); });
     if (GameEvent::Instance) {
         beneath.status = GameEvent::Status();
         beneath.hadStatus = true;

@@ -118,6 +118,21 @@ TEST_F(ShopSceneTest, TheBackKeyCancelsTheSheetThenClosesTheShopAndNeverQuitsThe
     EXPECT_EQ(GameEvent::Status(), GameState::Playing);
 }
 
+// Regression: a scene load that replaces every scene while the shop is up took the shop with it but left
+// it marked open (so it never opened again) and the game's clock stopped.
+TEST_F(ShopSceneTest, ASceneLoadThatReplacesTheShopClosesItAndStartsTheClockAgain) {
+    Start();
+    LoadGame();
+    OpenShop();
+    ASSERT_EQ(engine().clock().TimeScale(), 0.0f);
+    ASSERT_TRUE(engine().LoadScene("map"));
+    Frames(3);
+    EXPECT_FALSE(Shop::isShopOpened);
+    EXPECT_EQ(engine().clock().TimeScale(), 1.0f);
+    OpenShop();
+    EXPECT_EQ(Shop::WindowShowing(), "main") << "the shop opens again";
+}
+
 TEST_F(ShopSceneTest, BoostPopupOpensTheGemShopAt29GemsAndSellsAt30) {
     Start();
     LoadGame();
