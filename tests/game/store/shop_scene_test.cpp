@@ -91,6 +91,48 @@ TEST_F(ShopSceneTest, OverTheGameTheGameStandsStillAndClosingResumesItWhereItWas
     EXPECT_EQ(GameEvent::Status(), GameState::Playing);
 }
 
+// The back key belongs to whatever is on top: the sheet (a cancel), then the result window, then the
+// shop itself; the game under it neither quits nor closes its menus.
+TEST_F(ShopSceneTest, TheBackKeyCancelsTheSheetThenClosesTheShopAndNeverQuitsTheGame) {
+    Start();
+    LoadGame();
+    OpenShop();
+    auto back = [this] {
+        engine().Get<eng::Input>()->PushKeyDown(eng::Key::Escape);
+        Frames(2);
+    };
+    Tap(BuyButton("gems_500"));
+    ASSERT_TRUE(Sheet()->Showing());
+    back();
+    EXPECT_FALSE(Sheet()->Showing());
+    EXPECT_TRUE(Shop::isShopOpened);
+    Seconds(1.2);
+    EXPECT_EQ(Shop::WindowShowing(), "failed") << "the cancel is reported";
+    back();
+    Seconds(0.7);
+    EXPECT_EQ(Shop::WindowShowing(), "main");
+    back();
+    Frames(3);
+    EXPECT_FALSE(Shop::isShopOpened);
+    EXPECT_FALSE(engine().QuitRequested()) << "the back key closed the shop, not the game";
+    EXPECT_EQ(GameEvent::Status(), GameState::Playing);
+}
+
+// Regression: a scene load that replaces every scene while the shop is up took the shop with it but left
+// it marked open (so it never opened again) and the game's clock stopped.
+TEST_F(ShopSceneTest, ASceneLoadThatReplacesTheShopClosesItAndStartsTheClockAgain) {
+    Start();
+    LoadGame();
+    OpenShop();
+    ASSERT_EQ(engine().clock().TimeScale(), 0.0f);
+    ASSERT_TRUE(engine().LoadScene("map"));
+    Frames(3);
+    EXPECT_FALSE(Shop::isShopOpened);
+    EXPECT_EQ(engine().clock().TimeScale(), 1.0f);
+    OpenShop();
+    EXPECT_EQ(Shop::WindowShowing(), "main") << "the shop opens again";
+}
+
 TEST_F(ShopSceneTest, BoostPopupOpensTheGemShopAt29GemsAndSellsAt30) {
     Start();
     LoadGame();
