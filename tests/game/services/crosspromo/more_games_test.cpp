@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -34,11 +37,13 @@ TEST_F(MoreGamesTest, EachChoiceShowsThePanelAndAcceptOpensItsOwnAndroidLink) {
     games->DownloadPanel = panel;
     games->AcceptButton();
     EXPECT_TRUE(Opened().empty());
-    void (MoreGames::*choices[])() = {&MoreGames::FirstGame, &MoreGames::SecondGame, &MoreGames::ThirdGame,
-                                      &MoreGames::FourthGame};
+    // Calls through lambdas: UBSan on g++ 12 misreads an array of member-function pointers as out of bounds.
+    const std::vector<std::function<void(MoreGames&)>> choices = {
+        [](MoreGames& g) { g.FirstGame(); }, [](MoreGames& g) { g.SecondGame(); },
+        [](MoreGames& g) { g.ThirdGame(); }, [](MoreGames& g) { g.FourthGame(); }};
     for (int i = 0; i < 4; ++i) {
         panel->SetActive(false);
-        (games->*choices[i])();
+        choices[static_cast<size_t>(i)](*games);
         EXPECT_EQ(games->GameID, i + 1);
         EXPECT_TRUE(panel->ActiveSelf());
         games->AcceptButton();
