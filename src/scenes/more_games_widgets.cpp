@@ -28,15 +28,35 @@ struct Choice {
     const char* art;
     const char* object;  // the tile's object name (FirstGame … FourthGame)
     const char* name;
-    void (MoreGames::*pick)();
+    int gameId;  // MoreGames' GameID of the choice
     eng::Vec2 at;
 };
 const std::array<Choice, 4> kChoices{{
-    {"more_games_garden_match", "FirstGame", "Garden Match", &MoreGames::FirstGame, {-130, -110}},
-    {"more_games_pet_rescue", "SecondGame", "Pet Rescue", &MoreGames::SecondGame, {130, -110}},
-    {"more_games_fruit_pop", "ThirdGame", "Fruit Pop", &MoreGames::ThirdGame, {-130, 190}},
-    {"more_games_jelly_jump", "FourthGame", "Jelly Jump", &MoreGames::FourthGame, {130, 190}},
+    {"more_games_garden_match", "FirstGame", "Garden Match", 1, {-130, -110}},
+    {"more_games_pet_rescue", "SecondGame", "Pet Rescue", 2, {130, -110}},
+    {"more_games_fruit_pop", "ThirdGame", "Fruit Pop", 3, {-130, 190}},
+    {"more_games_jelly_jump", "FourthGame", "Jelly Jump", 4, {130, 190}},
 }};
+
+// Calls the choice of `games` for GameID `id` (1–4).
+void Pick(MoreGames& games, int id) {
+    switch (id) {
+        case 1:
+            games.FirstGame();
+            break;
+        case 2:
+            games.SecondGame();
+            break;
+        case 3:
+            games.ThirdGame();
+            break;
+        case 4:
+            games.FourthGame();
+            break;
+        default:
+            break;
+    }
+}
 
 // A full-screen dimmed root (it swallows presses) with a panel and a ribbon title; hidden.
 eng::Object* Window(eng::Object* parent, const char* name, const std::string& title, eng::Vec2 size,
@@ -79,8 +99,8 @@ eng::Object* BuildPanel(eng::Engine& engine) {
         o->Add<eng::Image>("", eng::Color{1, 1, 1, 0});  // the whole tile takes the press
         mw::Picture(o, "Icon", c.art, {0, -30}, {180, 180});
         mw::Label(o, "Name", c.name, 32, {0, 95}, {kChoiceSize.x + 24, 50});
-        b->AddListener([gamesRef, pick = c.pick] {
-            if (MoreGames* g = gamesRef.Get()) (g->*pick)();
+        b->AddListener([gamesRef, id = c.gameId] {
+            if (MoreGames* g = gamesRef.Get()) Pick(*g, id);
         });
     }
     eng::Object* close = eng::CreateWidget(panel, "Close", eng::RectLayout::Fixed({88, 88}),

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
-#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -37,13 +37,12 @@ TEST_F(MoreGamesTest, EachChoiceShowsThePanelAndAcceptOpensItsOwnAndroidLink) {
     games->DownloadPanel = panel;
     games->AcceptButton();
     EXPECT_TRUE(Opened().empty());
-    // Calls through lambdas: UBSan on g++ 12 misreads an array of member-function pointers as out of bounds.
-    const std::vector<std::function<void(MoreGames&)>> choices = {
-        [](MoreGames& g) { g.FirstGame(); }, [](MoreGames& g) { g.SecondGame(); },
-        [](MoreGames& g) { g.ThirdGame(); }, [](MoreGames& g) { g.FourthGame(); }};
+    const std::array<std::function<void()>, 4> choices{
+        [games] { games->FirstGame(); }, [games] { games->SecondGame(); }, [games] { games->ThirdGame(); },
+        [games] { games->FourthGame(); }};
     for (int i = 0; i < 4; ++i) {
         panel->SetActive(false);
-        choices[static_cast<size_t>(i)](*games);
+        choices[static_cast<size_t>(i)]();
         EXPECT_EQ(games->GameID, i + 1);
         EXPECT_TRUE(panel->ActiveSelf());
         games->AcceptButton();
