@@ -22,7 +22,6 @@
 #include "store/promo/promo_offer_view.h"
 #include "store/restore_button.h"
 #include "store/shop/product_button.h"
-#include "store/shop/promo_window_slide.h"
 #include "store/shop/shop.h"
 #include "store/shop/shop_callback_view.h"
 #include "store/shop/shop_items_controller.h"
@@ -42,7 +41,6 @@ constexpr eng::Vec2 kWindow{664, 1060};
 constexpr eng::Vec2 kWindowRest{0, 1400};
 constexpr eng::Vec2 kResultWindow{600, 680};
 constexpr eng::Vec2 kResultRest{0, -1300};
-constexpr eng::Vec2 kPromoWindow{620, 760};
 constexpr eng::Vec2 kPromoRest{-1100, 0};
 constexpr eng::Vec2 kListView{600, 600};
 constexpr eng::Vec2 kRow{580, 132};
@@ -189,59 +187,6 @@ void BuildMainWindow(eng::Engine& engine, eng::Object* canvas, Shop& shop) {
     window->SetActive(false);
 }
 
-// The promotional offer's window: what the offer gives, the time left, and the button that buys it.
-eng::Object* BuildPromoWindow(eng::Engine& engine, eng::Object* parent) {
-    eng::Object* window = Window(parent, "Promo", kPromoWindow, kPromoRest, "Welcome Offer");
-    Label(window, "Headline", "Only once, only now!", 40, {0, -300}, {520, 56}, kPrice)
-        ->Outline(eng::Color::White(), 4);
-    struct Good {
-        const char* name;
-        const char* art;
-    };
-    const Good goods[] = {{"gems", "gem"},
-                          {"aimBoost", "boost_aim"},
-                          {"colorBallBoost", "boost_colorball"},
-                          {"extraSwitchBallsBoost", "boost_extra"},
-                          {"Vip", "vip_crown"}};
-    plat::PlatformServices* services = plat::PlatformServices::Of(engine);
-    const plat::Product* promo = services ? services->Purchases().FindProduct("promo") : nullptr;
-    float x = -220;
-    for (const Good& g : goods) {
-        const int amount = promo ? promo->Delivers(g.name) : 0;
-        if (amount <= 0) continue;
-        eng::Object* cell = eng::CreateWidget(window, g.name, eng::RectLayout::Fixed({110, 150}), {x, -170});
-        Picture(cell, "Icon", g.art, {0, -20}, {88, 88});
-        const std::string text = ShopCallbackView::CountText(
-            ShopItem(ParseShopItemIDs(g.name).value_or(ShopItemIDs::gems), amount));
-        Label(cell, "Count", text, 32, {0, 50}, {110, 44}, kPrice)->Outline(eng::Color::White(), 3);
-        x += 110;
-    }
-    Label(window, "Ends", "Ends in", 32, {0, -40}, {300, 44});
-    eng::Text* left = Label(window, "TimeLeft", "", 52, {0, 20}, {400, 70}, menu_widgets::kInk);
-    auto* view = window->Add<PromoOfferView>();
-    view->ExpirationTimeLabel = left;
-    view->isWindow = true;
-    view->originalPosition = kPromoRest;
-    window->Add<PromoWindowSlide>();
-    if (promo) {
-        std::vector<eng::Ref<eng::Button>> buttons;
-        eng::Button* buy = TextButton(window, "Buy", "button_green",
-                                      fmt::format("Buy for {}", promo->priceText), {0, 170}, {360, 110}, 42);
-        auto* purchase = buy->object().Add<ProductButton>();
-        purchase->productId = promo->id;
-        buy->AddListener([ref = eng::Ref<ProductButton>(purchase)] {
-            if (ProductButton* b = ref.Get()) b->Buy();
-        });
-        buy->object().Add<ShopReward>()->ConfigureFrom(*promo);
-        buttons.emplace_back(buy);
-        window->Add<LockIapButtons>()->iAPButtons = buttons;
-    }
-    TextButton(window, "Close", "ui_button_grey", "X", {kPromoWindow.x / 2 - 18, -kPromoWindow.y / 2 - 6},
-               {88, 88})
-        ->AddListener([] { Shop::Close(); });
-    return window;
-}
-
 void BuildResultWindow(eng::Object* canvas) {
     eng::Object* window = Window(canvas, "ShopCallback", kResultWindow, kResultRest, "Success");
     auto* view = window->Add<ShopCallbackView>();
@@ -303,7 +248,6 @@ void BuildShopScene(eng::Engine& engine, eng::Scene&) {
 
 void RegisterShopScene(eng::Engine& engine) {
     engine.RegisterScene(Shop::kSceneName, BuildShopScene);
-    engine.RegisterTemplate(kPromoTemplate, BuildPromoWindow);
 }
 
 }  // namespace shop_scene

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "board/board_session.h"
+#include "core/session_status.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "play/game_event.h"
-#include "play/mainscript.h"
-#include "play/pre_play_banner.h"
 #include "progress/init_script.h"
 #include "progress/menus/animation_manager.h"
+#include "progress/menus/pre_play_banner.h"
 #include "progress/menus/purchased_menu.h"
 #include "progress/menus/tutorial.h"
 
@@ -37,11 +37,11 @@ void MenuManager::OnDestroy() {
 }
 
 void MenuManager::OnEnable() {
-    GameEvent::OnStatus.Add(this, &MenuManager::OnStatus);
+    session_status::OnStatus.Add(this, &MenuManager::OnStatus);
 }
 
 void MenuManager::OnDisable() {
-    GameEvent::OnStatus.Remove(this, &MenuManager::OnStatus);
+    session_status::OnStatus.Remove(this, &MenuManager::OnStatus);
 }
 
 void MenuManager::Update() {
@@ -85,14 +85,13 @@ void MenuManager::OnStatus(GameState state) {
 
 bool MenuManager::OfferTip() {
     if (tipOffered_ || !MenuTutorial) return false;
-    const mainscript* session = mainscript::Instance.Get();
-    GameEvent* holder = GameEvent::Instance.Get();
+    const BoardSession* session = BoardSession::Current();
     eng::Object* canvas = engine().Find("Canvas");
-    if (!session || !holder || !canvas || !canvas->Find("PreTutorial") ||
+    if (!session || !session_status::HasHolder() || !canvas || !canvas->Find("PreTutorial") ||
         !Tutorial::TipFor(session->currentLevel))
         return false;
     tipOffered_ = true;
-    holder->ShowPreTutorial();
+    session_status::ShowPreTutorial();
     return true;
 }
 

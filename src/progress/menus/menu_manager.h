@@ -14,7 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
-#include "play/session_menus.h"
+#include "progress/menus/session_menus.h"
 
 namespace eng {
 class Object;

@@ -190,10 +190,10 @@ TEST_F(ShopSceneTest, TheOffersWindowShowsTheTimeLeftAndBuyingItGivesTheShopBack
     Shop::Open(true);
     Seconds(1.5);
     ASSERT_EQ(Shop::WindowShowing(), "promo");
-    eng::Object* window = engine().Find("CanvasShop")->Find("Shop/PromoWindow/Promo");
+    eng::Object* window = engine().Find("CanvasShop")->Find("Shop/PromoWindow/PromoWindow");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->LocalPosition().x, 0.0f) << "slid in";
-    EXPECT_EQ(window->Find("TimeLeft")->Get<eng::Text>()->text, "1d 23h");
+    EXPECT_EQ(window->Find("Timer/Label")->Get<eng::Text>()->text, "1d 23h");
     const int gems = InitScript::Gems;
     Tap(window->Find("Buy"));
     ASSERT_TRUE(Sheet()->Showing());
@@ -204,7 +204,7 @@ TEST_F(ShopSceneTest, TheOffersWindowShowsTheTimeLeftAndBuyingItGivesTheShopBack
     EXPECT_EQ(RowCount("Vip"), "+3pts");
     EXPECT_NE(window->LocalPosition().x, 0.0f) << "the claimed offer's window slid out";
     EXPECT_TRUE(ShopView::instance->object().ActiveSelf()) << "the main window is back under the result";
-    EXPECT_EQ(window->Find("TimeLeft")->Get<eng::Text>()->text, "Now");
+    EXPECT_EQ(window->Find("Timer/Label")->Get<eng::Text>()->text, "Now");
 }
 
 TEST_F(ShopSceneTest, F1AndF2SlideTheResultWindowInAndOut) {
