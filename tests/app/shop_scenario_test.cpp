@@ -69,30 +69,6 @@ TEST_F(ShopScenario, ACancelledSheetLeavesTheBalanceAndRecordsTheCancel) {
     EXPECT_EQ(d["prefs"]["Gems"], 20);
 }
 
-TEST_F(ShopScenario, TheFirstMapVisitOffersPromoAndBuyingItEndsTheOfferAndStartsVip) {
-    const std::string scenarios = POMELIA_SCENARIOS;
-    ASSERT_EQ(test::Sim({"run", "--from-start", "--seed", "1", "--data-dir", Path("data"), "--now",
-                         "2026-06-15T12:00:00", "--config", scenarios + "/purchase_confirm.json", "--input",
-                         scenarios + "/promo_first_visit.txt", "--dump-state", Path("bought.json")},
-                        true, base_.string()),
-              0);
-    const nlohmann::json offered = ReadDump(Path("offered.json"));
-    ASSERT_FALSE(offered.is_discarded());
-    EXPECT_EQ(offered["shop"], (nlohmann::json{{"open", true}, {"window", "promo"}}));
-    EXPECT_EQ(offered["promo"]["active"], true);
-    EXPECT_GT(offered["promo"]["secondsLeft"], 47 * 3600);
-    EXPECT_EQ(offered["vip"]["active"], false);
-
-    const nlohmann::json d = ReadDump(Path("bought.json"));
-    ASSERT_FALSE(d.is_discarded());
-    EXPECT_EQ(d["purchases"], nlohmann::json::array({{{"product", "promo"}, {"state", "delivered"}}}));
-    EXPECT_EQ(d["shop"]["window"], "success");
-    EXPECT_EQ(d["promo"], (nlohmann::json{{"active", false}, {"secondsLeft", 0}}));
-    EXPECT_EQ(d["vip"]["active"], true);
-    EXPECT_EQ(d["prefs"]["Gems"], 1520);
-    EXPECT_TRUE(d["errors"].empty()) << d["errors"];
-}
-
 // The whole game killed with SIGKILL at a random moment of a run of purchases, 20 times: every purchase
 // it paid for is delivered exactly once at the next start, onto the stored balance.
 TEST_F(ShopScenario, KilledAtAnyMomentOfARunOfPurchasesEveryPaymentIsDeliveredOnceAtTheNextStart) {
@@ -158,6 +134,30 @@ TEST_F(ShopScenario, KilledAtAnyMomentOfARunOfPurchasesEveryPaymentIsDeliveredOn
     }
     RecordProperty("purchases", bought);
     EXPECT_GT(bought, 0) << "the kills came after some purchases";
+}
+
+TEST_F(ShopScenario, TheFirstMapVisitOffersPromoAndBuyingItEndsTheOfferAndStartsVip) {
+    const std::string scenarios = POMELIA_SCENARIOS;
+    ASSERT_EQ(test::Sim({"run", "--from-start", "--seed", "1", "--data-dir", Path("data"), "--now",
+                         "2026-06-15T12:00:00", "--config", scenarios + "/purchase_confirm.json", "--input",
+                         scenarios + "/promo_first_visit.txt", "--dump-state", Path("bought.json")},
+                        true, base_.string()),
+              0);
+    const nlohmann::json offered = ReadDump(Path("offered.json"));
+    ASSERT_FALSE(offered.is_discarded());
+    EXPECT_EQ(offered["shop"], (nlohmann::json{{"open", true}, {"window", "promo"}}));
+    EXPECT_EQ(offered["promo"]["active"], true);
+    EXPECT_GT(offered["promo"]["secondsLeft"], 47 * 3600);
+    EXPECT_EQ(offered["vip"]["active"], false);
+
+    const nlohmann::json d = ReadDump(Path("bought.json"));
+    ASSERT_FALSE(d.is_discarded());
+    EXPECT_EQ(d["purchases"], nlohmann::json::array({{{"product", "promo"}, {"state", "delivered"}}}));
+    EXPECT_EQ(d["shop"]["window"], "success");
+    EXPECT_EQ(d["promo"], (nlohmann::json{{"active", false}, {"secondsLeft", 0}}));
+    EXPECT_EQ(d["vip"]["active"], true);
+    EXPECT_EQ(d["prefs"]["Gems"], 1520);
+    EXPECT_TRUE(d["errors"].empty()) << d["errors"];
 }
 
 }  // namespace
