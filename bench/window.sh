@@ -3,8 +3,10 @@
 # CPU (% of one core) at rest on the level map and while aiming in level 1, resident memory and thread
 # count in play.
 #
-#   bench/window.sh [--runs N] [--seconds S] [--screen WxH] [--env NAME=VALUE]... [LABEL=]BINARY...
+#   bench/window.sh [--runs N] [--seconds S] [--settle S] [--screen WxH] [--env NAME=VALUE]... [LABEL=]BINARY...
 #
+# The rest window starts `--settle` seconds after launch (default 16): the map's glow and hints pulse for
+# a few seconds after it opens and then rest, and a map left alone is what "at rest" measures.
 # Every binary is run N times (default 3), in turns, so that a noisy shared machine affects them alike;
 # the medians are printed side by side. `--env` sets a variable for the runs of the binary that follows
 # it (e.g. `--env LP_NUM_THREADS=1 lp1=build/release/src/app/pomelia`). Needs Xvfb, xauth, xdotool.
@@ -12,6 +14,7 @@ set -euo pipefail
 
 runs=3
 seconds=10
+settle=16
 screen=1280x1024
 declare -a labels=() bins=() envs=()
 pending_env=""
@@ -19,6 +22,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --seconds) seconds="$2"; shift 2 ;;
+    --settle) settle="$2"; shift 2 ;;
     --screen) screen="$2"; shift 2 ;;
     --env) pending_env="$pending_env $2"; shift 2 ;;
     *)
@@ -67,7 +71,7 @@ one_run() {
   cp -r "$returning" "$rest"
   env $env SDL_AUDIODRIVER=dummy "$bin" --data-dir "$rest" >/dev/null 2>&1 &
   pid=$!
-  sleep 6  # past the splash onto the map
+  sleep "$settle"  # past the splash onto the map, and its glows and hints settled
   a=$(ticks "$pid"); sleep "$seconds"; b=$(ticks "$pid")
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
@@ -75,7 +79,12 @@ one_run() {
   t0=$(now_ms)
   env $env SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" >/dev/null 2>&1 &
   pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name Pomelia 2>/dev/null | head -1)
+  # Polled every 10 ms: xdotool's own --sync waits half a second between looks.
+  wid=""
+  for _ in $(seq 2000); do
+    wid=$(xdotool search --onlyvisible --name Pomelia 2>/dev/null | head -1) && [ -n "$wid" ] && break
+    sleep 0.01
+  done
   t1=$(now_ms)
   sleep 5  # past the splash into level 1 and its tip
   eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -117,4 +126,4 @@ for i in "${!bins[@]}"; do
     "$(cut -d' ' -f1 "$f" | median)" "$(cut -d' ' -f2 "$f" | median)" "$(cut -d' ' -f3 "$f" | median)" \
     "$(cut -d' ' -f4 "$f" | median)" "$(cut -d' ' -f5 "$f" | median)"
 done
-echo "(medians of $runs runs; ${seconds} s windows at rest and aiming; Xvfb ${screen})"
+echo "(medians of $runs runs; ${seconds} s windows at rest (from ${settle} s after launch) and aiming; Xvfb ${screen})"

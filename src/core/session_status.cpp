@@ -12,6 +12,16 @@ Holder* Live() {
 }
 }  // namespace
 
+eng::Event<GameState> OnStatus;
+
+bool HasHolder() {
+    return Live() != nullptr;
+}
+
+void ShowPreTutorial() {
+    if (Holder* holder = Live()) holder->ShowPreTutorial();
+}
+
 void Register(Holder* holder, eng::Component* owner) {
     gHolder = holder;
     gOwner = holder ? owner : nullptr;

@@ -4,6 +4,7 @@
 // functions and never include the session.
 
 #include "core/session_enums.h"
+#include "engine/core/event.h"
 
 namespace eng {
 class Component;
@@ -17,6 +18,8 @@ public:
     virtual GameState CurrentStatus() const = 0;
     // Sets the state with everything a change of state sets off.
     virtual void ChangeStatus(GameState value) = 0;
+    // Opens the flourish that leads from the pre-play banner to the level's tip.
+    virtual void ShowPreTutorial() = 0;
 
 protected:
     ~Holder() = default;
@@ -27,6 +30,13 @@ void Register(Holder* holder, eng::Component* owner);
 // Forgets `holder` if it is the registered one.
 void Unregister(const Holder* holder);
 
+// Raised by the holder on every change of the state, with the new value.
+extern eng::Event<GameState> OnStatus;
+
+// Whether a holder is registered (and alive).
+bool HasHolder();
+// Opens the flourish to the level's tip; nothing when there is no holder.
+void ShowPreTutorial();
 // The current state; Loading when there is no holder.
 GameState Get();
 // Sets the state; nothing when there is no holder.

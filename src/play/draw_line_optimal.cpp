@@ -11,7 +11,6 @@
 #include "play/boost_variables.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
-#include "services/remote/game_remote_settings.h"
 
 namespace {
 
@@ -26,8 +25,10 @@ eng::Vec2 ScreenSize(eng::Engine& engine) {
 
 }  // namespace
 
+bool DrawLineOptimal::remoteAllwaysMaximumAimRange = false;
+
 bool DrawLineOptimal::RemoteAllwaysMaximumAimRange() {
-    return GameRemoteSettings::AllwaysMaximumAimRange;
+    return remoteAllwaysMaximumAimRange;
 }
 
 void DrawLineOptimal::Start() {

@@ -105,7 +105,9 @@ public:
     // (kept as a point) turned from straight up by the angle of the incoming path plus `addAngle`,
     // clockwise as seen by the player.
     static eng::Vec2 BounceVector(eng::Vec2 start, eng::Vec2 p, float addAngle);
-    // The remote setting "AllwaysMaximumAimRange" (the stored or downloaded value in force).
+    // The remote setting "AllwaysMaximumAimRange" (the stored or downloaded value in force): the remote
+    // settings write it (false until they do), the aim line reads it.
+    static bool remoteAllwaysMaximumAimRange;
     static bool RemoteAllwaysMaximumAimRange();
     // The line width in world units for the current view (0 without a camera).
     float LineWorldWidth() const;

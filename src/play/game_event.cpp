@@ -4,7 +4,7 @@
 #include "play/session_hooks.h"
 
 eng::Ref<GameEvent> GameEvent::Instance;
-eng::Event<GameState> GameEvent::OnStatus;
+eng::Event<GameState>& GameEvent::OnStatus = session_status::OnStatus;
 eng::Event<> GameEvent::OnMapState;
 eng::Event<> GameEvent::OnEnterGame;
 

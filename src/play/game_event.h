@@ -14,8 +14,8 @@ class GameEvent : public eng::Component, public session_status::Holder {
 public:
     // The live holder; tests false when there is none.
     static eng::Ref<GameEvent> Instance;
-    // Raised on every change of the state, with the new value.
-    static eng::Event<GameState> OnStatus;
+    // Raised on every change of the state, with the new value (session_status::OnStatus).
+    static eng::Event<GameState>& OnStatus;
 
     void Awake() override;
     void OnDestroy() override;
@@ -62,7 +62,7 @@ public:
     // Opens the tutorial (through the scene's menus; nothing without them).
     void ShowTutorial();
     // Shows the object "PreTutorial" under "Canvas", when there is one.
-    void ShowPreTutorial();
+    void ShowPreTutorial() override;
 
 private:
     // The setter's entry action for `value`; returns the state actually entered (Tutorial enters Playing).

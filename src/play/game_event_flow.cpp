@@ -6,7 +6,7 @@
 #include "play/game_event.h"
 #include "play/mainscript.h"
 #include "play/session_hooks.h"
-#include "play/session_menus.h"
+#include "progress/menus/session_menus.h"
 #include "sound/sound_base.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include "board/ball.h"
 #include "board/level_data.h"
 #include "board/square.h"
+#include "core/session_keys.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
 #include "play/session_hooks.h"
-#include "play/session_keys.h"
-#include "play/session_menus.h"
 #include "progress/init_script.h"
+#include "progress/menus/session_menus.h"
 #include "sound/sound_base.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "core/session_keys.h"
 #include "engine/base/resources.h"
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
-#include "play/session_keys.h"
 
 namespace level_exit {
 namespace {

@@ -5,18 +5,19 @@
 #include "board/ball.h"
 #include "board/creator_ball.h"
 #include "board/level_data.h"
+#include "core/session_keys.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "play/game_event.h"
-#include "play/session_keys.h"
-#include "play/session_menus.h"
 #include "progress/init_script.h"
 #include "progress/inventory_links.h"
+#include "progress/map/map_levels.h"
+#include "progress/menus/session_menus.h"
 #include "sound/sound_settings.h"
 
 eng::Ref<mainscript> mainscript::Instance;
-int mainscript::lastUnlockedLevel = 1;
+int& mainscript::lastUnlockedLevel = map_levels::lastUnlockedLevel;
 
 namespace {
 constexpr const char* kTopBorderName = "TopBorder";

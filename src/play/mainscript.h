@@ -50,7 +50,8 @@ public:
     void ComboCount(int value) override;
     int _ComboCount = 0;
     // The newest level the player has reached, recorded by the map when it starts; 1 until then.
-    static int lastUnlockedLevel;
+    // (map_levels::lastUnlockedLevel under the session's name)
+    static int& lastUnlockedLevel;
 
     // ---- the destruction guard ----
     // Listener of Ball::OnBallDestroyed (the colour is ignored): blocks input while bubbles are being

@@ -2,14 +2,15 @@
 
 #include "board/ball.h"
 #include "play/boost_variables.h"
+#include "progress/map/map_levels.h"
 
 namespace session_hooks {
 
 eng::Event<Ball*> OnPushedOut;
-std::function<int()> mapLevelCount;
+std::function<int()>& mapLevelCount = map_levels::levelCount;
 
 int MapLevelCount() {
-    return mapLevelCount ? mapLevelCount() : -1;
+    return map_levels::LevelCount();
 }
 
 std::function<void(GameState)> checkAdsEvents;

@@ -26,9 +26,9 @@ void ResetBoosts();
 void PushOutAfterWin(Ball& ball);
 
 // How many levels the level map has; -1 while no map says so (the congratulations after the last
-// level are then never shown). The map installs `mapLevelCount`.
+// level are then never shown). The map's own hook (map_levels::levelCount), under the session's name.
 int MapLevelCount();
-extern std::function<int()> mapLevelCount;
+extern std::function<int()>& mapLevelCount;
 
 // Raised for every bubble handed to PushOutAfterWin, before it is pushed.
 extern eng::Event<Ball*> OnPushedOut;

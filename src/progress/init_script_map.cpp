@@ -1,10 +1,10 @@
 // The inventory's part in choosing a level: the listener of the map's LevelSelected.
 
 #include "board/level_data.h"
+#include "core/session_status.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/store/store.h"
-#include "play/game_event.h"
 #include "progress/init_script.h"
 #include "progress/inventory_keys.h"
 
@@ -30,5 +30,5 @@ void InitScript::SelectLevel(int number) {
     engine->store().Save();
     openLevel = number;
     LevelData::LoadLevel(number);
-    GameEvent::SetStatus(GameState::PlayMenu);
+    session_status::Set(GameState::PlayMenu);
 }

@@ -22,6 +22,8 @@ constexpr float kChangeRadius = 0.5f;
 constexpr eng::Vec2 kHintAt{-0.62f, game_board::kLauncherY - 0.12f};
 constexpr float kHintSize = 0.42f;
 constexpr float kHintAngle = 25.0f;
+// The swap hint pulses for this long each time it shows, then rests.
+constexpr float kHintSettleSeconds = 6.0f;
 constexpr eng::Vec2 kThrowerAt{1.95f, game_board::kLauncherY - 0.75f};
 constexpr eng::Vec2 kThrowerSize{1.5f, 1.65f};
 constexpr const char* kUiLayer = "UI";
@@ -86,7 +88,9 @@ void BuildLauncherDressing(eng::Engine& engine) {
     arrows->SetRotation(kHintAngle);
     eng::Object* arrowArt = engine.CreateObject("Arrow", arrows);
     arrowArt->Add<eng::SpriteRenderer>("arrow", eng::Vec2{kHintSize, kHintSize}, kHintOrder);
-    arrows->Add<eng::Animator>()->AddClip(eng::Pulse(0.8f, 0.15f).Build());
+    eng::Animator* pulse = arrows->Add<eng::Animator>();
+    pulse->settleAfter = kHintSettleSeconds;
+    pulse->AddClip(eng::Pulse(0.8f, 0.15f).Build());
     arrows->SetActive(false);
 
     eng::Object* thrower = engine.CreateObject("Thrower");

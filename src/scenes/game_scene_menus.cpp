@@ -12,9 +12,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "play/pre_play_banner.h"
 #include "progress/menus/menu_manager.h"
 #include "progress/menus/menu_screens.h"
+#include "progress/menus/pre_play_banner.h"
 #include "scenes/game_parts.h"
 #include "scenes/scene_menus.h"
 

@@ -14,8 +14,9 @@ namespace map_bonus {
 namespace mw = menu_widgets;
 namespace {
 
-// The bonus buttons sit on the left edge under the top bar (canvas pixels from the top-left corner).
-constexpr float kButtonX = 96;
+// The bonus buttons sit on the left edge between the offer and more-games buttons and under them (canvas
+// pixels from the top-left corner).
+constexpr float kButtonX = 82;
 constexpr float kButtonSize = 124;
 
 }  // namespace
@@ -27,7 +28,7 @@ eng::Object* MapButton(eng::Object* hud, const char* name, const char* art, floa
     auto* image = o->Add<eng::Image>(art);
     image->preserveAspect = true;
     eng::Text* text =
-        mw::Label(o, "Caption", "", 28, {0, kButtonSize * 0.56f}, {180, 40}, eng::Color::White());
+        mw::Label(o, "Caption", "", 28, {0, kButtonSize * 0.56f}, {160, 40}, eng::Color::White());
     text->Outline(eng::Color::Hex(0x1E1A5C), 5);
     if (caption) *caption = &text->object();
     return o;

@@ -31,7 +31,7 @@ struct ChestSlot {
 constexpr ChestSlot kChestSlots[] = {{Pays::Gem, 40}, {Pays::ColorBall, 30}, {Pays::Aim, 30}};
 constexpr int kChests = 3;
 
-constexpr float kChestTop = 492;  // the chest button's centre, canvas pixels from the top
+constexpr float kChestTop = 640;  // the chest button's centre, canvas pixels from the top
 constexpr eng::Vec2 kPanel{660, 820};
 constexpr eng::Vec2 kChestSize{180, 165};
 constexpr float kChestY = -40, kChestGap = 205;

@@ -39,7 +39,7 @@ constexpr WheelSlot kWheelSlots[] = {
     {Pays::Spin, 1, 10}, {Pays::Gems, 10, 6},       {Pays::ColorBalls, 2, 9}, {Pays::Aim, 2, 9},
 };
 
-constexpr float kWheelTop = 318;  // the wheel button's centre, canvas pixels from the top
+constexpr float kWheelTop = 320;  // the wheel button's centre, canvas pixels from the top
 constexpr eng::Vec2 kPanel{660, 880};
 constexpr float kWheelY = -100, kWheelSize = 500, kIconRadius = 156;
 
@@ -108,7 +108,8 @@ plat::PrizeWheel* BuildWheelWidget(eng::Object* window, eng::Object* panel, Fort
     eng::Object* pointer = eng::CreateWidget(panel, "Pointer", eng::RectLayout::Fixed({70, 96}),
                                              {0, kWheelY - kWheelSize / 2 + 26});
     wheel->pointer = pointer->Add<plat::WheelPointer>();
-    wheel->onPeg.Add([] { sounds::Play(&SoundBase::kreakWheel); });
+    // A tick per peg, never two on top of each other while the wheel races.
+    wheel->onPeg.Add([] { sounds::PlayLimit(&SoundBase::kreakWheel); });
     return wheel;
 }
 
@@ -149,6 +150,7 @@ void BuildWheel(eng::Object* hud, eng::Object* menus) {
     manager->winPopup = BuildWinPopup(panel, *manager);
     const eng::Ref<FortuneWheelManager> m(manager);
     wheel->onRoundEnded.Add([m](const plat::RoundReport& r) {
+        sounds::Play(&SoundBase::coins);
         if (m) m.Get()->WheelEnd(r.picture);
     });
 

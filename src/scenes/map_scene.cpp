@@ -44,6 +44,9 @@ constexpr eng::Vec2 kPinAt{-0.03f, 0.95f};
 constexpr float kPinSize = 0.42f;
 constexpr eng::Vec2 kHaloAt{-0.03f, 0.14f};
 constexpr float kHaloSize = 1.05f;
+// The halo glows and the pin bobs for a few rounds after the map opens, then they rest: a map left alone
+// stops being drawn.
+constexpr float kHaloSettleSeconds = 8.0f;
 
 constexpr eng::Vec2 kEndRibbonSize{5.4f, 1.26f};
 constexpr float kEndAbove = 0.4f;
@@ -69,24 +72,27 @@ eng::Object* MakeMarker(eng::Engine& engine) {
     eng::Object* halo = engine.CreateObject("Halo", mark);
     halo->SetLocalPosition(kHaloAt);
     halo->Add<eng::SpriteRenderer>("map_marker_halo", eng::Vec2{kHaloSize, kHaloSize}, kHaloOrder);
-    halo->Add<eng::Animator>()->AddState("Glow", eng::ClipBuilder("Glow")
-                                                     .Length(1.6f)
-                                                     .Loop()
-                                                     .Scale(0, 0.92f)
-                                                     .Scale(0.8f, 1.08f, eng::Interp::Smooth)
-                                                     .Scale(1.6f, 0.92f, eng::Interp::Smooth)
-                                                     .Share());
+    eng::Animator* glow = halo->Add<eng::Animator>();
+    glow->settleAfter = kHaloSettleSeconds;
+    glow->AddState("Glow", eng::ClipBuilder("Glow")
+                               .Length(1.6f)
+                               .Loop()
+                               .Scale(0, 0.92f)
+                               .Scale(0.8f, 1.08f, eng::Interp::Smooth)
+                               .Scale(1.6f, 0.92f, eng::Interp::Smooth)
+                               .Share());
     eng::Object* pin = engine.CreateObject("Pin", mark);
     pin->SetLocalPosition(kPinAt);
     pin->Add<eng::SpriteRenderer>("map_marker", eng::Vec2{kPinSize, kPinSize * 1.2f}, kMarkerOrder);
-    pin->Add<eng::Animator>()->AddState("Bob",
-                                        eng::ClipBuilder("Bob")
-                                            .Length(1.0f)
-                                            .Loop()
-                                            .Position(0, kPinAt)
-                                            .Position(0.5f, kPinAt + eng::Vec2{0, 0.12f}, eng::Interp::Smooth)
-                                            .Position(1.0f, kPinAt, eng::Interp::Smooth)
-                                            .Share());
+    eng::Animator* bob = pin->Add<eng::Animator>();
+    bob->settleAfter = kHaloSettleSeconds;
+    bob->AddState("Bob", eng::ClipBuilder("Bob")
+                             .Length(1.0f)
+                             .Loop()
+                             .Position(0, kPinAt)
+                             .Position(0.5f, kPinAt + eng::Vec2{0, 0.12f}, eng::Interp::Smooth)
+                             .Position(1.0f, kPinAt, eng::Interp::Smooth)
+                             .Share());
     return mark;
 }
 

@@ -17,26 +17,47 @@ using CrossPromotion::MoreGames;
 using CrossPromotion::MoreGamesButton;
 namespace {
 
-constexpr eng::Vec2 kButtonAt{-292, -170};  // from the canvas's centre: under the offer badge
+// Centre, canvas pixels from the top-left corner: the left column of map buttons, under the chest.
+constexpr eng::Vec2 kButtonAt{96, 690};
 constexpr eng::Vec2 kButtonSize{112, 112};
 constexpr eng::Vec2 kPanelSize{620, 780};
 constexpr eng::Vec2 kChoiceSize{230, 260};
 const eng::Color kDim{0.05f, 0.02f, 0.12f, 0.62f};
-const eng::Color kPillInk = eng::Color::Hex(0x2A0F4A);
+const eng::Color kCaptionInk = eng::Color::Hex(0x1E1A5C);
 
 struct Choice {
     const char* art;
     const char* object;  // the tile's object name (FirstGame … FourthGame)
     const char* name;
-    void (MoreGames::*pick)();
+    int gameId;  // MoreGames' GameID of the choice
     eng::Vec2 at;
 };
 const std::array<Choice, 4> kChoices{{
-    {"more_games_garden_match", "FirstGame", "Garden Match", &MoreGames::FirstGame, {-130, -110}},
-    {"more_games_pet_rescue", "SecondGame", "Pet Rescue", &MoreGames::SecondGame, {130, -110}},
-    {"more_games_fruit_pop", "ThirdGame", "Fruit Pop", &MoreGames::ThirdGame, {-130, 190}},
-    {"more_games_jelly_jump", "FourthGame", "Jelly Jump", &MoreGames::FourthGame, {130, 190}},
+    {"more_games_garden_match", "FirstGame", "Garden Match", 1, {-130, -110}},
+    {"more_games_pet_rescue", "SecondGame", "Pet Rescue", 2, {130, -110}},
+    {"more_games_fruit_pop", "ThirdGame", "Fruit Pop", 3, {-130, 190}},
+    {"more_games_jelly_jump", "FourthGame", "Jelly Jump", 4, {130, 190}},
 }};
+
+// Calls the choice of `games` for GameID `id` (1–4).
+void Pick(MoreGames& games, int id) {
+    switch (id) {
+        case 1:
+            games.FirstGame();
+            break;
+        case 2:
+            games.SecondGame();
+            break;
+        case 3:
+            games.ThirdGame();
+            break;
+        case 4:
+            games.FourthGame();
+            break;
+        default:
+            break;
+    }
+}
 
 // A full-screen dimmed root (it swallows presses) with a panel and a ribbon title; hidden.
 eng::Object* Window(eng::Object* parent, const char* name, const std::string& title, eng::Vec2 size,
@@ -79,8 +100,8 @@ eng::Object* BuildPanel(eng::Engine& engine) {
         o->Add<eng::Image>("", eng::Color{1, 1, 1, 0});  // the whole tile takes the press
         mw::Picture(o, "Icon", c.art, {0, -30}, {180, 180});
         mw::Label(o, "Name", c.name, 32, {0, 95}, {kChoiceSize.x + 24, 50});
-        b->AddListener([gamesRef, pick = c.pick] {
-            if (MoreGames* g = gamesRef.Get()) (g->*pick)();
+        b->AddListener([gamesRef, id = c.gameId] {
+            if (MoreGames* g = gamesRef.Get()) Pick(*g, id);
         });
     }
     eng::Object* close = eng::CreateWidget(panel, "Close", eng::RectLayout::Fixed({88, 88}),
@@ -110,13 +131,13 @@ eng::Object* BuildPanel(eng::Engine& engine) {
 
 void BuildButton(eng::Object* canvas) {
     eng::Object* o =
-        eng::CreateWidget(canvas, "MoreGamesButton", eng::RectLayout::Fixed(kButtonSize), kButtonAt);
+        eng::CreateWidget(canvas, "MoreGamesButton", eng::RectLayout::Fixed(kButtonSize, {0, 0}), kButtonAt);
     o->Add<eng::Image>("boost_button");
     auto* button = o->Add<eng::Button>();
-    mw::Picture(o, "Icon", "icon_more_games", {0, -6}, {70, 70});
-    eng::Object* pill = eng::CreateWidget(o, "Label", eng::RectLayout::Fixed({120, 40}), {0, 50});
-    pill->Add<eng::Image>("ui_pill", eng::Color::Hex(0x2F8FE0))->raycastTarget = false;
-    mw::Label(pill, "Text", "Games", 28, {0, -1}, {104, 34}, eng::Color::White())->Outline(kPillInk, 3);
+    mw::Picture(o, "Icon", "icon_more_games", {0, 0}, {74, 74});
+    // Captioned as the map's other round buttons are.
+    mw::Label(o, "Caption", "Games", 28, {0, kButtonSize.y * 0.56f}, {180, 40}, eng::Color::White())
+        ->Outline(kCaptionInk, 5);
     auto* opener = o->Add<MoreGamesButton>();
     const eng::Ref<MoreGamesButton> ref(opener);
     button->AddListener([ref] {

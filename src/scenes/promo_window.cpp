@@ -110,7 +110,10 @@ Parts Build(eng::Object* parent, const plat::Product* promo, eng::Vec2 parkedAt)
 
     PromoOfferView* view = window->Add<PromoOfferView>();
     view->isWindow = true;
+    view->originalPosition = parkedAt;
     view->ExpirationTimeLabel = left;
+    // Hidden where it rests until the shop slides it in.
+    window->SetActive(false);
     parts.view = view;
     return parts;
 }

@@ -5,8 +5,8 @@
 #include "scenes/game_parts.h"
 #include "scenes/map_bonus.h"
 #include "scenes/map_scene.h"
-#include "scenes/shop_scene.h"
 #include "scenes/reward_windows.h"
+#include "scenes/shop_scene.h"
 #include "scenes/startup_scene.h"
 #include "scenes/store_views.h"
 

@@ -73,8 +73,8 @@ AnimationManager* BuildMenuPlay(eng::Object* canvas) {
     BoostChip<AimBoostCounter>(panel, "BoostAim", "boost_aim", 150, 50);
     mw::Button(*menu, panel, "Play", "button_green", "Play", {0, 215}, {340, 120}, "Play",
                [](AnimationManager& m) { m.Play(); });
-    // The level's best score under the play button.
-    eng::Object* slot = eng::CreateWidget(panel, "Slot", eng::RectLayout::Fixed({360, 40}), {0, 298});
+    // The level's best score over the play button.
+    eng::Object* slot = eng::CreateWidget(panel, "Slot", eng::RectLayout::Fixed({360, 40}), {0, 133});
     mw::Label(slot, "Caption", "Best score", 26, {-70, 0}, {180, 36}, eng::Color::Hex(0x9A7AB8));
     mw::Label(slot, "Score", "", 30, {90, 0}, {150, 36});
     panel->Add<Offlineleadboard>();
@@ -227,13 +227,18 @@ void BuildMapBar(eng::Object* canvas) {
     mw::Picture(&lives->object(), "Icon", "heart", {0, 0}, {62, 62});
 }
 
+// Finger hints pulse for this long each time they show, then rest.
+constexpr float kHintSettleSeconds = 6.0f;
+
 // A finger under the newest level's marker that shows new players where to tap (a map hint).
 void BuildLevelHint(eng::Engine& engine, eng::Object* marker) {
     eng::Object* hint = engine.CreateObject("LevelHint", marker);
     eng::Object* finger = engine.CreateObject("Finger", hint);
     finger->SetLocalPosition(kHintOnMarker);
     finger->Add<eng::SpriteRenderer>("hint_finger", eng::Vec2{0.5f, 0.6f}, kHintOrder);
-    finger->Add<eng::Animator>()->AddClip(eng::Pulse(0.9f, 0.12f).Build());
+    eng::Animator* pulse = finger->Add<eng::Animator>();
+    pulse->settleAfter = kHintSettleSeconds;
+    pulse->AddClip(eng::Pulse(0.9f, 0.12f).Build());
     finger->SetActive(false);
     hint->SetActive(false);
     hint->Add<ButtonOnMapPress>()->picture = finger;

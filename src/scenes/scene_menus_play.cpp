@@ -50,11 +50,16 @@ void StarRow(eng::Object* panel, float y, eng::Ref<eng::Object> (&stars)[3]) {
     }
 }
 
+// Finger hints pulse for this long each time they show, then rest.
+constexpr float kHintSettleSeconds = 6.0f;
+
 // A finger hint under `button`, counted under "ButtonPressTutorial" + the button's name.
 void Hint(eng::Object* button, eng::Vec2 at) {
     eng::Object* hint = eng::CreateWidget(button, "Hint", eng::RectLayout::Fixed({10, 10}), {0, 0});
     eng::Object* finger = mw::Picture(hint, "Finger", "hint_finger", at, {90, 108});
-    finger->Add<eng::Animator>()->AddClip(eng::Pulse(0.9f, 0.12f).Build());
+    eng::Animator* pulse = finger->Add<eng::Animator>();
+    pulse->settleAfter = kHintSettleSeconds;
+    pulse->AddClip(eng::Pulse(0.9f, 0.12f).Build());
     finger->SetActive(false);
     hint->SetActive(false);
     hint->Add<ButtonPress>()->picture = finger;

@@ -94,6 +94,7 @@ void BuildMapStoreViews(eng::Engine& engine) {
 
 void RegisterStoreTemplates(eng::Engine& engine) {
     engine.RegisterTemplate(VipButton::kInfoTemplate, BuildVipInfo);
+    RegisterShopPromoTemplate(engine);
 }
 
 }  // namespace store_views

@@ -311,3 +311,42 @@ TEST_F(Scenario, ANewPlayerWinsLevelOneAndTheFreeSpinOnTheMapPaysIntoTheInventor
     for (const char* shot : {"wheel_ready.png", "wheel_spinning.png", "wheel_paid.png"})
         EXPECT_TRUE(std::filesystem::exists(Path(shot))) << shot;
 }
+
+// The committed chest session, on the data folder of the wheel session half an hour later: the chest's
+// window opens by itself, the free pick pays one item and locks the chest for two hours with its reminder
+// in six, and a watched video buys the second pick.
+TEST_F(Scenario, TheChestsFreePickLocksItAndAWatchedVideoBuysAnotherPick) {
+    const std::string data = Path("data");
+    ASSERT_EQ(Sim({"run", "--from-start", "--seed", "1", "--data-dir", data, "--now", "2026-06-15T12:00:00",
+                   "--input", std::string(POMELIA_SCENARIOS) + "/wheel_spin.txt", "--max-seconds", "400"},
+                  true, base_.string()),
+              0);
+    ASSERT_EQ(Sim({"run", "--from-start", "--seed", "1", "--data-dir", data, "--now", "2026-06-15T12:30:00",
+                   "--input", std::string(POMELIA_SCENARIOS) + "/chest_pick.txt", "--config",
+                   std::string(POMELIA_SCENARIOS) + "/ads_finished.json"},
+                  false, base_.string()),
+              0);
+    auto open = ReadDump(Path("chest_open.json"));
+    auto first = ReadDump(Path("chest_first.json"));
+    auto second = ReadDump(Path("chest_second.json"));
+    ASSERT_FALSE(open.is_discarded() || first.is_discarded() || second.is_discarded());
+    EXPECT_EQ(open["menus"], nlohmann::json::array({"TreasureChest"})) << "the waiting wheel leaves the turn";
+    EXPECT_EQ(open["rewards"]["chest"]["ready"], true);
+
+    auto items = [](const nlohmann::json& d) {
+        return d["prefs"].value("Gems", 0) + d["prefs"].value("ColorBallBoost", 0) +
+               d["prefs"].value("AimBoost", 0);
+    };
+    EXPECT_EQ(items(first), items(open) + 1) << "a pick pays exactly one item";
+    EXPECT_EQ(first["rewards"]["lastPrize"]["source"], "chest");
+    EXPECT_EQ(first["rewards"]["chest"]["ready"], false);
+    EXPECT_EQ(first["rewards"]["chest"]["expiry"].get<std::string>().substr(0, 16), "2026-06-15T14:30");
+    ASSERT_EQ(first["notifications"]["pending"].size(), 1u);
+    EXPECT_EQ(first["notifications"]["pending"][0]["title"], "Treasure");
+    EXPECT_EQ(first["notifications"]["pending"][0]["due"].get<std::string>().substr(0, 16),
+              "2026-06-15T18:30");
+
+    EXPECT_EQ(items(second), items(open) + 2) << "the video's pick paid one more item";
+    EXPECT_EQ(second["ads"]["lastPlacement"], "rewardedVideo");
+    EXPECT_EQ(second["errors"], nlohmann::json::array());
+}

@@ -148,6 +148,7 @@ Animator::Param* Animator::ParamFor(const std::string& name, ParamKind kind, con
 
 void Animator::SetTrigger(const std::string& name) {
     if (Param* p = ParamFor(name, ParamKind::Trigger, "SetTrigger")) p->value = 1;
+    settled_ = false;
 }
 
 void Animator::ResetTrigger(const std::string& name) {
@@ -156,6 +157,7 @@ void Animator::ResetTrigger(const std::string& name) {
 
 void Animator::SetBool(const std::string& name, bool value) {
     if (Param* p = ParamFor(name, ParamKind::Bool, "SetBool")) p->value = value ? 1 : 0;
+    settled_ = false;
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -165,6 +167,7 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::SetInteger(const std::string& name, int value) {
     if (Param* p = ParamFor(name, ParamKind::Int, "SetInteger")) p->value = value;
+    settled_ = false;
 }
 
 int Animator::GetInteger(const std::string& name) const {
@@ -220,6 +223,7 @@ void Animator::SetSpeed(float speed) {
         return;
     }
     speed_ = speed;
+    settled_ = false;
 }
 
 bool Animator::Holds(const Transition& t) const {

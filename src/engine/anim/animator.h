@@ -73,6 +73,13 @@ public:
     bool UnscaledTime() const { return unscaledTime_; }
     // Keep the state and parameters when the object is hidden and shown again.
     bool keepStateOnDisable = false;
+    // Seconds of playhead after which a looping state comes to rest (0: it loops for ever). It stops at
+    // the end of the round under way, on the pose the loop starts with, and stays there (writing
+    // nothing) until the state is entered again, the object is shown again or a parameter, trigger or
+    // speed is set: a screen whose hints have been seen for a while stops changing, and stops being drawn.
+    float settleAfter = 0;
+    // Whether the current state has come to rest (see settleAfter).
+    bool Settled() const { return settled_; }
 
     // ---- clip events ----
     // Every clip event, with its name.
@@ -143,6 +150,7 @@ private:
     float speed_ = 1;
     bool unscaledTime_ = false;
     bool started_ = false;
+    bool settled_ = false;
 };
 
 }  // namespace eng

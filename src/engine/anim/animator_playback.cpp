@@ -36,16 +36,32 @@ void Animator::OnEnable() {
 }
 
 void Animator::Update() {
-    if (current_ < 0) return;
+    if (current_ < 0 || settled_) return;
     const Clock& clock = engine().clock();
     double dt = unscaledTime_ ? clock.UnscaledDeltaTime() : clock.DeltaTime();
-    Advance(dt * speed_ * states_[current_].speed);
+    double step = dt * speed_ * states_[current_].speed;
+    const AnimationClip* clip = states_[current_].clip.get();
+    if (settleAfter > 0 && clip && clip->loop && clip->length > 0 && time_ + step >= settleAfter) {
+        // The end of the round under way once settleAfter has been played: a loop ends on the pose it
+        // starts with, so coming to rest there shows no jump.
+        const double length = clip->length;
+        const double end = std::ceil(std::max(time_, static_cast<double>(settleAfter)) / length) * length;
+        if (time_ + step >= end) {
+            const uint64_t entry = entries_;
+            Advance(end - time_);
+            if (entries_ == entry) settled_ = true;
+            TryTransitions();
+            return;
+        }
+    }
+    Advance(step);
     TryTransitions();
 }
 
 void Animator::Enter(int state) {
     current_ = state;
     time_ = 0;
+    settled_ = false;
     freshEntry_ = true;
     ++entries_;
     State& s = states_[state];

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/session_keys.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/render/text_renderer.h"
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "play/session_keys.h"
 #include "progress/init_script.h"
 #include "progress/map/levels_map.h"
 #include "progress/map/map_progress_manager.h"

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "board/board_session.h"
+#include "core/session_status.h"
 #include "engine/base/log.h"
 #include "engine/base/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
-#include "play/game_event.h"
-#include "play/mainscript.h"
-#include "play/session_hooks.h"
 #include "progress/map/map_camera.h"
 #include "progress/map/map_level.h"
+#include "progress/map/map_levels.h"
 #include "progress/map/map_progress_manager.h"
 
 namespace {
@@ -156,8 +156,8 @@ void LevelsMap::SetCameraToCharacter(int number) {
 }
 
 int LevelsMap::GetLastestReachedLevel() {
-    if (GameEvent::Status() == GameState::Map) return GreatestOpenLevel();
-    const mainscript* session = mainscript::Instance.Get();
+    if (session_status::Get() == GameState::Map) return GreatestOpenLevel();
+    const BoardSession* session = BoardSession::Current();
     return session ? session->currentLevel : GreatestOpenLevel();
 }
 
@@ -168,7 +168,7 @@ void LevelsMap::Activate() {
 
 void LevelsMap::Awake() {
     _instance = this;
-    session_hooks::mapLevelCount = [] { return PackagedLevelCount(); };
+    map_levels::levelCount = [] { return PackagedLevelCount(); };
 }
 
 void LevelsMap::OnEnable() {
@@ -177,7 +177,7 @@ void LevelsMap::OnEnable() {
 
 void LevelsMap::Start() {
     // The points are refreshed in OnEnable; record the newest level for the session.
-    mainscript::lastUnlockedLevel = std::max(1, GetLastestReachedLevel());
+    map_levels::lastUnlockedLevel = std::max(1, GetLastestReachedLevel());
 }
 
 void LevelsMap::OnDestroy() {

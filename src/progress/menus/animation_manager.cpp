@@ -2,9 +2,9 @@
 
 #include "progress/menus/animation_manager.h"
 
+#include "core/session_status.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
-#include "play/game_event.h"
 #include "progress/menus/menu_manager.h"
 #include "progress/menus/rewarded_video_link.h"
 #include "sound/sound_base.h"
@@ -98,7 +98,7 @@ void AnimationManager::CloseMenu() {
     if (MenuManager* menus = MenuManager::Instance.Get()) menus->OnCloseMenuEvent();
     sounds::Play(&SoundBase::click);
     const std::string_view name = object().Name();
-    if (name == kPreFailedBanner) GameEvent::SetStatus(GameState::GameOver);
+    if (name == kPreFailedBanner) session_status::Set(GameState::GameOver);
     if (name == kMenuComplete) {
         SetActive(object().Find(kFireworks), false);
         GoToMap();
@@ -107,8 +107,8 @@ void AnimationManager::CloseMenu() {
     // A menu opened over the pause menu (its settings) leaves the session paused under it.
     const MenuManager* menus = MenuManager::Instance.Get();
     const bool othersShowing = menus && menus->ShowingMenus().size() > 1;
-    if (SceneName() == kGameScene && GameEvent::Status() == GameState::Pause && !othersShowing)
-        GameEvent::SetStatus(GameState::WaitAfterClose);
+    if (SceneName() == kGameScene && session_status::Get() == GameState::Pause && !othersShowing)
+        session_status::Set(GameState::WaitAfterClose);
     sounds::PlayFrom(&SoundBase::swish, 1);
     ShrinkAway(kHideAfter);
 }

@@ -4,13 +4,13 @@
 
 #include "board/level_data.h"
 #include "core/level_editor_base.h"
+#include "core/session_keys.h"
+#include "core/session_status.h"
 #include "core/text_parse.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
-#include "play/game_event.h"
-#include "play/session_keys.h"
 #include "progress/init_script.h"
 #include "progress/menus/animation_manager.h"
 #include "progress/menus/map_scene.h"
@@ -76,7 +76,7 @@ void AnimationManager::ContinueForGems() {
     }
     if (cost > 0) InitScript::SpendGems(cost);
     LevelData::LimitAmount(LevelData::LimitAmount() + Config().ExtraFailedMoves);
-    GameEvent::SetStatus(GameState::WaitAfterClose);
+    session_status::Set(GameState::WaitAfterClose);
     Hide();
 }
 
@@ -128,7 +128,7 @@ void AnimationManager::Buy(eng::Object& pack) {
 
 void AnimationManager::GoOnFailed() {
     LevelData::LimitAmount(LevelData::LimitAmount() + Config().ExtraFailedMoves);
-    GameEvent::SetStatus(GameState::WaitAfterClose);
+    session_status::Set(GameState::WaitAfterClose);
     Hide();
 }
 
@@ -156,11 +156,11 @@ void AnimationManager::LoseLifeAndGoMap() {
 }
 
 void AnimationManager::Pause() {
-    GameEvent::SetStatus(GameState::Pause);
+    session_status::Set(GameState::Pause);
 }
 
 void AnimationManager::PlayTutorial() {
-    GameEvent::SetStatus(GameState::Playing);
+    session_status::Set(GameState::Playing);
     Hide();
 }
 

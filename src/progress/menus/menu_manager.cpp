@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "board/board_session.h"
+#include "core/session_status.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "play/game_event.h"
-#include "play/mainscript.h"
-#include "play/pre_play_banner.h"
 #include "progress/init_script.h"
 #include "progress/menus/animation_manager.h"
+#include "progress/menus/pre_play_banner.h"
 #include "progress/menus/purchased_menu.h"
 #include "progress/menus/tutorial.h"
 
@@ -37,16 +37,21 @@ void MenuManager::OnDestroy() {
 }
 
 void MenuManager::OnEnable() {
-    GameEvent::OnStatus.Add(this, &MenuManager::OnStatus);
+    session_status::OnStatus.Add(this, &MenuManager::OnStatus);
 }
 
 void MenuManager::OnDisable() {
-    GameEvent::OnStatus.Remove(this, &MenuManager::OnStatus);
+    session_status::OnStatus.Remove(this, &MenuManager::OnStatus);
 }
 
 void MenuManager::Update() {
     const eng::Input* input = engine().Get<eng::Input>();
-    if (input && input->KeyDown(eng::Key::Escape)) CloseTopMenu();
+    if (!input || !input->KeyDown(eng::Key::Escape)) return;
+    if (shopOpen && shopOpen()) {
+        if (shopBack) shopBack();
+        return;
+    }
+    CloseTopMenu();
 }
 
 void MenuManager::OnStatus(GameState state) {
@@ -80,14 +85,13 @@ void MenuManager::OnStatus(GameState state) {
 
 bool MenuManager::OfferTip() {
     if (tipOffered_ || !MenuTutorial) return false;
-    const mainscript* session = mainscript::Instance.Get();
-    GameEvent* holder = GameEvent::Instance.Get();
+    const BoardSession* session = BoardSession::Current();
     eng::Object* canvas = engine().Find("Canvas");
-    if (!session || !holder || !canvas || !canvas->Find("PreTutorial") ||
+    if (!session || !session_status::HasHolder() || !canvas || !canvas->Find("PreTutorial") ||
         !Tutorial::TipFor(session->currentLevel))
         return false;
     tipOffered_ = true;
-    holder->ShowPreTutorial();
+    session_status::ShowPreTutorial();
     return true;
 }
 
@@ -103,6 +107,8 @@ void MenuManager::ShowPurchased(BoostType kind) {
 }
 
 std::function<void()> MenuManager::openGemShop;
+std::function<bool()> MenuManager::shopOpen;
+std::function<void()> MenuManager::shopBack;
 
 void MenuManager::OpenGemShop() {
     if (openGemShop) {
@@ -209,6 +215,7 @@ std::vector<std::string> MenuManager::ShowingMenus() const {
 }
 
 bool MenuManager::MenuShowing() const {
+    if (shopOpen && shopOpen()) return true;
     return std::any_of(shown_.begin(), shown_.end(), [](const eng::Ref<AnimationManager>& m) {
         return m && m->object().ActiveInHierarchy();
     });

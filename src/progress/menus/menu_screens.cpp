@@ -1,11 +1,11 @@
 #include "progress/menus/menu_screens.h"
 
+#include "board/board_session.h"
+#include "core/session_keys.h"
+#include "core/session_status.h"
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
-#include "play/game_event.h"
-#include "play/mainscript.h"
-#include "play/session_keys.h"
 #include "progress/menus/animation_manager.h"
 #include "sound/sound_base.h"
 
@@ -24,7 +24,7 @@ void MenuPlay::OnEnable() {
 void MenuPlay::OnDisable() {
     if (AnimationManager* menu = object().Get<AnimationManager>())
         menu->onOpened.Remove(this, &MenuPlay::ShowStars);
-    if (GameEvent::Status() == GameState::PlayMenu) GameEvent::SetStatus(GameState::Map);
+    if (session_status::Get() == GameState::PlayMenu) session_status::Set(GameState::Map);
 }
 
 void MenuPlay::ShowStars() {
@@ -40,11 +40,11 @@ void MenuPlay::ShowStars() {
 }
 
 void MenuPause::OnDisable() {
-    if (GameEvent::Status() == GameState::Pause) GameEvent::SetStatus(GameState::WaitAfterClose);
+    if (session_status::Get() == GameState::Pause) session_status::Set(GameState::WaitAfterClose);
 }
 
 void PreWinBanner::Stop() {
-    if (GameEvent::Status() != GameState::WinMenu) GameEvent::SetStatus(GameState::WinMenu);
+    if (session_status::Get() != GameState::WinMenu) session_status::Set(GameState::WinMenu);
 }
 
 std::string MenuComplete::ScoreText(int value) {
@@ -67,7 +67,7 @@ void MenuComplete::OnFinished() {
 
 eng::Routine MenuComplete::StarsRoutine() {
     SetActive(fireworks, true);
-    const mainscript* session = mainscript::Instance.Get();
+    const BoardSession* session = BoardSession::Current();
     const int earned = session ? session->stars : 0;
     for (int i = 0; i < earned && i < 3; ++i) {
         SetActive(stars[i], true);
@@ -77,7 +77,7 @@ eng::Routine MenuComplete::StarsRoutine() {
 }
 
 eng::Routine MenuComplete::ScoreRoutine() {
-    const int total = mainscript::Score();
+    const int total = BoardSession::Score();
     for (int n = 0; n <= total; n += kScoreStep) {
         if (eng::Text* t = score.Get()) t->text = ScoreText(n);
         co_await eng::NextFrame();

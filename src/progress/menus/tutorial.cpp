@@ -1,10 +1,10 @@
 #include "progress/menus/tutorial.h"
 
+#include "board/board_session.h"
+#include "core/session_status.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "play/game_event.h"
-#include "play/mainscript.h"
 #include "progress/menus/menu_manager.h"
 #include "sound/sound_base.h"
 
@@ -48,10 +48,10 @@ std::optional<size_t> Tutorial::TipFor(int level) {
 }
 
 void Tutorial::OnEnable() {
-    const mainscript* session = mainscript::Instance.Get();
+    const BoardSession* session = BoardSession::Current();
     const std::optional<size_t> tip = TipFor(session ? session->currentLevel : 0);
     if (!tip) {
-        GameEvent::SetStatus(GameState::Playing);
+        session_status::Set(GameState::Playing);
         object().SetActive(false);
         return;
     }
@@ -70,8 +70,8 @@ void PreTutorial::OnAnimationEvent(const std::string& name) {
 void PreTutorial::Stop() {
     if (!object().ActiveSelf()) return;
     sounds::PlayFrom(&SoundBase::swish, 1);
-    GameEvent::SetStatus(GameState::Tutorial);
-    const mainscript* session = mainscript::Instance.Get();
+    session_status::Set(GameState::Tutorial);
+    const BoardSession* session = BoardSession::Current();
     if (!session || session->currentLevel != 1)
         if (MenuManager* menus = MenuManager::Instance.Get()) menus->ShowTutorial();
     object().SetActive(false);

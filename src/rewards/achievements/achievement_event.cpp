@@ -1,11 +1,11 @@
 #include "rewards/achievements/achievement_event.h"
 
 #include "core/event_manager.h"
+#include "core/session_keys.h"
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
-#include "play/session_keys.h"
 
 void AchievementEvent::OnEnable() {
     GameEvent::OnStatus.Add(this, &AchievementEvent::OnStatus);

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/session_keys.h"
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
-#include "play/session_keys.h"
 
 namespace {
 eng::Text* ScoreText(eng::Object& o) {

@@ -8,11 +8,12 @@
 #include "engine/store/store.h"
 #include "platform/net/https_client.h"
 #include "platform/platform_services.h"
+#include "play/draw_line_optimal.h"
 #include "services/remote/remote_settings_text.h"
 
 bool GameRemoteSettings::SettingsLoaded = false;
 int32_t GameRemoteSettings::SecondsBetweenAds = GameRemoteSettings::kDefaultSecondsBetweenAds;
-bool GameRemoteSettings::AllwaysMaximumAimRange = false;
+bool& GameRemoteSettings::AllwaysMaximumAimRange = DrawLineOptimal::remoteAllwaysMaximumAimRange;
 eng::Ref<GameRemoteSettings> GameRemoteSettings::Instance;
 
 GameRemoteSettings& GameRemoteSettings::Ensure(eng::Engine& engine) {

@@ -26,8 +26,9 @@ public:
     static bool SettingsLoaded;
     // Least seconds between interstitial adverts.
     static int32_t SecondsBetweenAds;
-    // The aim line keeps its long bounce segment even without the aim boost.
-    static bool AllwaysMaximumAimRange;
+    // The aim line keeps its long bounce segment even without the aim boost (the aim line's own
+    // DrawLineOptimal::remoteAllwaysMaximumAimRange, which these settings write).
+    static bool& AllwaysMaximumAimRange;
 
     static eng::Ref<GameRemoteSettings> Instance;
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/session_keys.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/board/board_fixture.h"
 #include "play/boost_variables.h"
 #include "play/session_hooks.h"
-#include "play/session_keys.h"
 #include "progress/init_script.h"
 #include "progress/menus/menu_manager.h"
 #include "scenes/game_parts.h"

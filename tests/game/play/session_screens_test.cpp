@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/play/session_fixture.h"
-#include "play/pre_play_banner.h"
+#include "progress/menus/pre_play_banner.h"
 
 namespace {
 

@@ -52,7 +52,9 @@ TEST_F(TreasureChestTest, TheFreePickLocksTheChestForTwoHoursWithAReminderAfterS
     EXPECT_EQ(LastPrize::Last()->source, "chest");
     EXPECT_EQ(LastPrize::Last()->amount, 1);
     EXPECT_TRUE(chest->winPopup->ActiveInHierarchy());
-    if (LastPrize::Last()->kind == "Gems") EXPECT_EQ(InitScript::Gems, gems + 1);
+    if (LastPrize::Last()->kind == "Gems") {
+        EXPECT_EQ(InitScript::Gems, gems + 1);
+    }
 
     const std::vector<plat::Notification> pending = Pending();
     ASSERT_EQ(pending.size(), 1u) << "earlier reminders are cancelled";

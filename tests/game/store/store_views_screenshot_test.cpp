@@ -1,5 +1,5 @@
-// The promotion window and the VIP info window drawn off-screen over the level map: each must cover the
-// map with its own panel and show its texts. Set POMELIA_STORE_SHOT_DIR to keep the pictures.
+// The shop on its promotion window and the VIP info window drawn off-screen over the level map: each must
+// cover the map with its own panel and show its texts. Set POMELIA_STORE_SHOT_DIR to keep the pictures.
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
@@ -8,11 +8,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/play/offscreen_game_fixture.h"
-#include "platform/purchase/purchase_types.h"
 #include "progress/map/map_progress_manager.h"
-#include "scenes/promo_window.h"
 #include "store/promo/promo_offer.h"
 #include "store/promo/promo_offer_view.h"
+#include "store/shop/shop.h"
 #include "store/store_hooks.h"
 #include "store/vip/vip_button.h"
 #include "store/vip/vip_info_view.h"
@@ -29,7 +28,12 @@ protected:
         ASSERT_TRUE(engine_->LoadScene("map"));
         Frames(30);
     }
+    void SetUp() override {
+        Shop::ResetState();
+        PromoOffer::Reset();
+    }
     void TearDown() override {
+        Shop::ResetState();
         StoreHooks::Reset();
         OffscreenGameTest::TearDown();
     }
@@ -42,24 +46,18 @@ protected:
     static bool Cream(eng::Rgba c) { return c.r > 215 && c.g > 200 && c.b > 165; }
 };
 
-TEST_F(StoreViewsScreenshot, PromotionWindowSlidesOverTheMap) {
+TEST_F(StoreViewsScreenshot, PromotionWindowSlidesInOverTheMap) {
     OpenMap();
-    plat::Product promo;
-    promo.id = "promo";
-    promo.title = "Welcome Offer";
-    promo.priceText = "$1.99";
-    promo.delivers = {
-        {"gems", 1500}, {"aimBoost", 3}, {"colorBallBoost", 3}, {"extraSwitchBallsBoost", 3}, {"Vip", 3}};
-    eng::Object* canvas = &eng::CreateCanvas(*engine_, "ShopCanvas", 70)->object();
-    const promo_window::Parts parts = promo_window::Build(canvas, &promo);
-    ASSERT_NE(parts.view, nullptr);
-    Frames(2);
-    parts.view->ShowWindow();
-    Frames(80);
-    EXPECT_EQ(parts.window->LocalPosition(), (eng::Vec2{0, 0}));
-    EXPECT_EQ(parts.view->ExpirationTimeLabel->text, "1d 23h");
-    EXPECT_TRUE(parts.buyButton->interactable);
-    EXPECT_TRUE(Cream(CentreOf(parts.window))) << "the panel covers the map";
+    PromoOffer::ShowPromoWindow();
+    Frames(100);
+    ASSERT_EQ(Shop::WindowShowing(), "promo");
+    eng::Object* window = engine_->Find("CanvasShop")->Find("Shop/PromoWindow/PromoWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->LocalPosition(), (eng::Vec2{0, 0}));
+    PromoOfferView* view = window->Get<PromoOfferView>();
+    EXPECT_EQ(view->ExpirationTimeLabel->text, "1d 23h");
+    EXPECT_TRUE(window->Find("Buy")->Get<eng::Button>()->interactable);
+    EXPECT_TRUE(Cream(CentreOf(window))) << "the panel covers the map";
     Keep("POMELIA_STORE_SHOT_DIR", "promo_window.png");
 }
 

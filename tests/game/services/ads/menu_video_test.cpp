@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "board/level_data.h"
 #include "core/level_editor_base.h"
@@ -28,6 +30,13 @@ struct VideoCase {
     friend void PrintTo(const VideoCase& c, std::ostream* os) { *os << c.name; }
 };
 
+// The videos' results come from the ad network's worker thread: every frame gives that thread a real
+// millisecond, so that headless frames, which take microseconds, cannot run out before it answers.
+class RealTimePacer : public eng::Component {
+public:
+    void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+};
+
 class MenuVideoTest : public MenusTest {
 protected:
     void TearDown() override {
@@ -45,6 +54,9 @@ protected:
         o.desktopNotifications = false;
         plat::InstallPlatformServices(engine(), config, o);
         AdvertisingGameEventHandler::Install(engine());
+        eng::Object* pacer = engine().CreateObject("RealTimePacer");
+        pacer->Add<RealTimePacer>();
+        engine().KeepAcrossLoads(pacer);
     }
     // The Active flag of the reward popup's icon `name`.
     bool RewardIconShown(const char* name) {

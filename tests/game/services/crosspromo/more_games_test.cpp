@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -34,11 +37,12 @@ TEST_F(MoreGamesTest, EachChoiceShowsThePanelAndAcceptOpensItsOwnAndroidLink) {
     games->DownloadPanel = panel;
     games->AcceptButton();
     EXPECT_TRUE(Opened().empty());
-    void (MoreGames::*choices[])() = {&MoreGames::FirstGame, &MoreGames::SecondGame, &MoreGames::ThirdGame,
-                                      &MoreGames::FourthGame};
+    const std::array<std::function<void()>, 4> choices{
+        [games] { games->FirstGame(); }, [games] { games->SecondGame(); }, [games] { games->ThirdGame(); },
+        [games] { games->FourthGame(); }};
     for (int i = 0; i < 4; ++i) {
         panel->SetActive(false);
-        (games->*choices[i])();
+        choices[static_cast<size_t>(i)]();
         EXPECT_EQ(games->GameID, i + 1);
         EXPECT_TRUE(panel->ActiveSelf());
         games->AcceptButton();

@@ -1,4 +1,4 @@
-#include "play/session_keys.h"
+#include "core/session_keys.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "play/session_menus.h"
+#include "progress/menus/session_menus.h"
 
 #include "engine/core/engine.h"
 

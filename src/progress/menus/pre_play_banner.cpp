@@ -1,12 +1,12 @@
-#include "play/pre_play_banner.h"
+#include "progress/menus/pre_play_banner.h"
 
+#include "board/board_session.h"
 #include "board/level_data.h"
+#include "core/session_status.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "play/game_event.h"
-#include "play/mainscript.h"
-#include "play/session_menus.h"
+#include "progress/menus/session_menus.h"
 
 void PrePlayBanner::OnEnable() {
     if (eng::Button* button = tapArea.Get()) button->onClick.Add(this, &PrePlayBanner::Finish);
@@ -26,7 +26,7 @@ std::string PrePlayBanner::GoalText(int pets) {
 }
 
 void PrePlayBanner::Show() {
-    const mainscript* session = mainscript::Instance.Get();
+    const BoardSession* session = BoardSession::Current();
     if (eng::Text* t = levelLabel.Get()) t->text = LevelText(session ? session->currentLevel : 1);
     if (eng::Text* t = goalLabel.Get()) t->text = GoalText(LevelData::GetTotalTargetCount());
     object().SetLocalScale(1.0f);
@@ -42,7 +42,7 @@ void PrePlayBanner::Finish() {
     if (!waiting_) return;
     waiting_ = false;
     SessionMenus* menus = SessionMenus::Find(engine());
-    if (!menus || !menus->OfferTip()) GameEvent::SetStatus(GameState::WaitAfterClose);
+    if (!menus || !menus->OfferTip()) session_status::Set(GameState::WaitAfterClose);
     StartRoutine(Close());
 }
 
