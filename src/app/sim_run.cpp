@@ -27,6 +27,7 @@
 #include "progress/map/levels_map.h"
 #include "progress/map/map_level.h"
 #include "progress/menus/animation_manager.h"
+#include "progress/menus/component_button.h"
 #include "progress/menus/menu_manager.h"
 #include "scenes/game_app.h"
 #include "scenes/session_dump.h"
@@ -99,17 +100,23 @@ private:
         return cam ? cam->WorldToScreen(world, screen) : world;
     }
 
-    // "MENU/OPERATION": the showing button of the menu MENU (by the menu holder's names) that is bound to
-    // the menu operation OPERATION; nullptr when there is no such menu or button.
+    // "MENU/OPERATION": the showing button of the menu MENU (by the menu holder's names, else by its
+    // object's name) that is bound to the menu operation OPERATION, or first the showing button bound to
+    // the operation OPERATION of the component MENU (ComponentButton); nullptr when there is none.
     eng::Object* MenuOperationButton(const std::string& name) const {
         const size_t slash = name.find('/');
         const MenuManager* menus = MenuManager::Instance.Get();
         if (!menus || slash == std::string::npos || name.find('/', slash + 1) != std::string::npos)
             return nullptr;
-        eng::Object* menu = menus->MenuByName(name.substr(0, slash));
+        const std::string owner = name.substr(0, slash), operation = name.substr(slash + 1);
+        // A button bound to an operation of a named component (the bonus windows and their map buttons).
+        if (eng::Button* bound = ComponentButton::Find(owner, operation)) return &bound->object();
+        eng::Object* menu = menus->MenuByName(owner);
+        // A showing menu the holder has no field for (the bonus windows) is found by its object's name.
+        if (!menu) menu = engine_.Find(owner);
         const AnimationManager* controller = menu ? menu->Get<AnimationManager>() : nullptr;
         if (!controller || !menu->ActiveInHierarchy()) return nullptr;
-        eng::Button* button = controller->OperationButton(name.substr(slash + 1));
+        eng::Button* button = controller->OperationButton(operation);
         return button ? &button->object() : nullptr;
     }
 

@@ -2,8 +2,10 @@
 
 #include <chrono>
 
+#include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "platform/ads/ad_overlay.h"
+#include "platform/device/device.h"
 #include "platform/purchase/purchase_catalogue.h"
 #include "platform/purchase/store_sheet.h"
 
@@ -75,6 +77,8 @@ void PlatformServices::PlatformEvents(eng::Engine& engine) {
         // Every request ends by its own time-out (at most 300 s of real time); this is only a backstop.
         http_->WaitIdle(std::chrono::seconds(301));
     }
+    // The results of adverts that have ended reach their callbacks before this frame's updates.
+    if (options_.waitForNetwork) ads_->WaitForResults();
     ads_->Update();
     double real = engine.clock().RealTime();
     uploader_->Update(real);
@@ -82,6 +86,19 @@ void PlatformServices::PlatformEvents(eng::Engine& engine) {
         nextNotificationCheck_ = real + kNotificationCheckSeconds;
         notifications_->DeliverDue();
     }
+}
+
+bool PlatformServices::OpenLink(std::string_view url) {
+    if (!IsOpenableUrl(url)) {
+        eng::Log::Error("Device: refused to open a link that is not https or a store link");
+        return false;
+    }
+    openedLinks_.emplace_back(url);
+    if (!options_.openLinks) {
+        eng::Log::Info("Device: link not opened in this run: {}", url);
+        return true;
+    }
+    return OpenUrl(url);
 }
 
 void PlatformServices::Shutdown(eng::Engine&) {

@@ -20,6 +20,7 @@
 #include "scenes/layers.h"
 #include "services/ads/advertising_game_event_handler.h"
 #include "services/analytics/analytics_object.h"
+#include "services/crosspromo/cp_application.h"
 #include "services/device/mobile_quality_settings.h"
 #include "services/device/screen_settings.h"
 #include "services/notifications/notification_main.h"
@@ -109,6 +110,8 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     services.waitForNetwork = o.manualClock;
     services.seed = config.seed;
     services.desktopNotifications = !o.manualClock;
+    // The headless tool records the links a script opens instead of starting the desktop's opener.
+    services.openLinks = !o.manualClock;
     auto* platform = plat::InstallPlatformServices(
         *engine, plat::LoadPlatformConfig(o.dataDir, o.configFile.empty() ? ToolConfigFile() : o.configFile),
         services);
@@ -119,6 +122,8 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     AdvertisingGameEventHandler::Install(*engine);
     // Analytics reports every scene load from the first one on, so it exists before any scene.
     analytics::EnsureAnalytics(*engine);
+    // The cross-promotion module: its catalogue downloads with the first frame; the map shows its widget.
+    CrossPromotion::CPApplication::Ensure(*engine);
     // Reminders are scheduled whenever the game goes to the background and cancelled when it returns.
     Tessary::Notifications::EnsureNotificationMain(*engine);
     // The store: the purchase service starts and the game's purchase listener lives for the whole run.

@@ -1,6 +1,7 @@
 // The scene "game": the board, the launcher, the aim line and the session around them.
 
 #include "engine/core/engine.h"
+#include "rewards/achievements/achievement_event.h"
 #include "scenes/game_aim.h"
 #include "scenes/game_board.h"
 #include "scenes/game_effects.h"
@@ -29,6 +30,8 @@ void BuildGameScene(eng::Engine& engine, eng::Scene& scene) {
     game_effects::BuildScoreEffects(engine, scene);
     game_wallet::BuildWallet(engine);
     scene_sound::BuildSceneSound(engine, MusicPlayer::kGameTheme);
+    // The end of a game counts for the achievements and the personal records.
+    engine.CreateObject("AchievementEvent")->Add<AchievementEvent>();
 }
 
 void RegisterGameScene(eng::Engine& engine) {

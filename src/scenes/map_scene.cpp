@@ -15,7 +15,11 @@
 #include "progress/map/map_level.h"
 #include "progress/map/map_points_labels.h"
 #include "progress/map/map_sprite_loader.h"
+#include "scenes/map_bonus.h"
+#include "scenes/crosspromo_widgets.h"
 #include "scenes/map_layout.h"
+#include "scenes/more_games_widgets.h"
+#include "scenes/reward_windows.h"
 #include "scenes/scene_sound.h"
 #include "sound/music_player.h"
 
@@ -165,7 +169,13 @@ void BuildMap(eng::Engine& engine, int levels) {
 void BuildMapScene(eng::Engine& engine, eng::Scene&) {
     BuildMap(engine, LevelsMap::PackagedLevelCount());
     BuildMapHud(engine);
+    crosspromo_widgets::BuildCrossPromotion(engine, "CanvasMap");
+    more_games_widgets::BuildMoreGames(engine, "CanvasMap");
     BuildMapMenus(engine);
+    map_bonus::BuildBonus(engine);
+    reward_windows::BuildDailyRewards(engine);
+    reward_windows::BuildRateWindow(engine);
+    reward_windows::BuildRewardButtons(engine);
     scene_sound::BuildSceneSound(engine, MusicPlayer::kMapTheme);
 }
 

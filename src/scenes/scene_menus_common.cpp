@@ -20,6 +20,7 @@
 #include "progress/menus/screen_decorations.h"
 #include "progress/menus/sound_switches.h"
 #include "progress/once_counters.h"
+#include "rewards/achievements/offlineleadboard.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/scene_menus.h"
 
@@ -71,16 +72,21 @@ AnimationManager* BuildMenuPlay(eng::Object* canvas) {
     BoostChip<AimBoostCounter>(panel, "BoostAim", "boost_aim", 150, 50);
     mw::Button(*menu, panel, "Play", "button_green", "Play", {0, 215}, {340, 120}, "Play",
                [](AnimationManager& m) { m.Play(); });
+    // The level's best score over the play button.
+    eng::Object* slot = eng::CreateWidget(panel, "Slot", eng::RectLayout::Fixed({360, 40}), {0, 133});
+    mw::Label(slot, "Caption", "Best score", 26, {-70, 0}, {180, 36}, eng::Color::Hex(0x9A7AB8));
+    mw::Label(slot, "Score", "", 30, {90, 0}, {150, 36});
+    panel->Add<Offlineleadboard>();
     mw::CloseButton(*menu);
     return menu;
 }
 
 AnimationManager* BuildLifeShop(eng::Object* canvas) {
-    AnimationManager* menu = mw::Menu(canvas, "MenuLifeShop", "More lives", {580, 620});
+    AnimationManager* menu = mw::Menu(canvas, "MenuLifeShop", "More lives", {580, 700});
     eng::Object* panel = mw::Panel(*menu);
     mw::Picture(panel, "Heart", "heart", {0, -140}, {150, 150});
     mw::Label(panel, "Text", "Refill all your lives\nand keep playing!", 34, {0, 10}, {480, 100});
-    eng::Object* buy = &mw::ButtonOn(*menu, panel, "Refill", "button_green", "", {0, 170}, {330, 120},
+    eng::Object* buy = &mw::ButtonOn(*menu, panel, "Refill", "button_green", "", {0, 130}, {330, 120},
                                      "BuyLife", [](AnimationManager& m, eng::Object& b) { m.BuyLife(b); })
                             ->object();
     mw::Picture(buy, "Gem", "gem", {-70, -6}, {56, 56});
@@ -88,8 +94,8 @@ AnimationManager* BuildLifeShop(eng::Object* canvas) {
     price->Outline(mw::kGreenOutline, 5);
     buy->Add<PriceRefillCounter>()->label.txt = price;
     // The refill for a video shows only while a rewarded video is ready (AnimationManager::OnEnable).
-    mw::Picture(panel, "KliszaAnimowana", "boost_tick", {200, 270}, {56, 56})->SetActive(false);
-    mw::Button(*menu, panel, "Video", "button_blue", "Watch a video", {0, 270}, {320, 90}, "ShowAds",
+    mw::Picture(panel, "KliszaAnimowana", "boost_tick", {200, 255}, {56, 56})->SetActive(false);
+    mw::Button(*menu, panel, "Video", "button_blue", "Watch a video", {0, 255}, {320, 90}, "ShowAds",
                [](AnimationManager& m) { m.ShowAds(); })
         ->object()
         .SetActive(false);

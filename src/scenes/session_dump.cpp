@@ -20,6 +20,7 @@
 #include "progress/map/levels_map.h"
 #include "progress/map/map_level.h"
 #include "progress/menus/menu_manager.h"
+#include "scenes/crosspromo_dump.h"
 #include "scenes/rewards_dump.h"
 #include "scenes/shop_dump.h"
 #include "services/ads/admob.h"
@@ -162,6 +163,7 @@ nlohmann::json DumpSession(eng::Engine& engine, size_t errorsFrom) {
     d["rewards"] = rewards_dump::Dump(engine);
     d["shop"] = shop_dump::Shop(engine);
     d["purchases"] = shop_dump::Purchases(engine);
+    d["crossPromo"] = CrossPromoJson(engine);
     return d;
 }
 

@@ -2,6 +2,8 @@
 
 #include "scenes/shop_scene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "scenes/menu_widgets.h"
 #include "services/ads/ad_rewarded_video_button.h"
 #include "store/lock_iap_buttons.h"
+#include "store/promo/promo_offer_view.h"
 #include "store/restore_button.h"
 #include "store/shop/product_button.h"
 #include "store/shop/shop.h"
@@ -38,6 +41,7 @@ constexpr eng::Vec2 kWindow{664, 1060};
 constexpr eng::Vec2 kWindowRest{0, 1400};
 constexpr eng::Vec2 kResultWindow{600, 680};
 constexpr eng::Vec2 kResultRest{0, -1300};
+constexpr eng::Vec2 kPromoRest{-1100, 0};
 constexpr eng::Vec2 kListView{600, 600};
 constexpr eng::Vec2 kRow{580, 132};
 constexpr float kRowStep = 146;
@@ -45,7 +49,6 @@ constexpr float kHideX = 700;
 // Gems a rewarded video watched to the end gives.
 constexpr int kFreeGemsPerVideo = 5;
 constexpr float kRibbonH = 140;
-const eng::Color kDim{0.05f, 0.02f, 0.12f, 0.62f};
 const eng::Color kPrice = eng::Color::Hex(0xd8327f);
 const eng::Color kRowText = eng::Color::Hex(0xf1e4ff);
 
@@ -81,8 +84,9 @@ eng::Button* TextButton(eng::Object* parent, const char* name, const char* art, 
 // One product row: picture, title, what it gives and the price button that buys it.
 eng::Object* ProductRow(eng::Object* content, const plat::Product& product, float y,
                         std::vector<eng::Ref<eng::Button>>& buttons) {
+    // Rows start parked beside the list; the list's controller slides them in.
     eng::Object* row =
-        eng::CreateWidget(content, product.id, eng::RectLayout::Fixed(kRow, {0.5f, 0}), {0, y});
+        eng::CreateWidget(content, product.id, eng::RectLayout::Fixed(kRow, {0.5f, 0}), {kHideX, y});
     row->Add<eng::Image>("ui_chip", eng::Color{1, 1, 1, 0.95f})->Sliced(0.48f, 40);
     Picture(row, "Icon", IconOf(product), {-220, 0}, {96, 96});
     Label(row, "Title", product.title, 36, {-20, -22}, {260, 46}, eng::Color::White())
@@ -226,13 +230,19 @@ void BuildShopScene(eng::Engine& engine, eng::Scene&) {
     eng::Object* canvas = &eng::CreateCanvas(engine, "CanvasShop", kShopOrder)->object();
     eng::Object* root = eng::CreateWidget(canvas, Shop::kSceneName, eng::RectLayout::Stretch());
     // The dim swallows every touch: nothing of the scene beneath can be pressed while the shop is up.
-    root->Add<eng::Image>("", kDim);
+    root->Add<eng::Image>("dim");
     auto* shop = root->Add<Shop>();
     root->Add<ShopInitializer>();
     BuildMainWindow(engine, root, *shop);
     eng::Object* promo = eng::CreateWidget(root, "PromoWindow", eng::RectLayout::Stretch());
     shop->promoView = promo;
-    if (engine.HasTemplate(kPromoTemplate)) engine.Instantiate(kPromoTemplate, {}, 0, promo);
+    if (engine.HasTemplate(kPromoTemplate)) {
+        // Instantiating places the window at the world origin: it goes back to its resting place.
+        if (eng::Object* window = engine.Instantiate(kPromoTemplate, {}, 0, promo)) {
+            window->SetLocalPosition(kPromoRest);
+            if (auto* view = window->Get<PromoOfferView>()) view->originalPosition = kPromoRest;
+        }
+    }
     BuildResultWindow(root);
 }
 

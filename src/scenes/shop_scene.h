@@ -25,8 +25,8 @@ inline constexpr const char* kPromoTemplate = "Shop/PromoWindow";
 void BuildShopScene(eng::Engine& engine, eng::Scene& scene);
 
 // What the headless tool's `click Shop/…` presses: "Shop/Open" the gem chip of the map or the game,
-// "Shop/Buy/PRODUCT_ID" that product's purchase button in the list showing, "Shop/Close" the main
-// window's close button. nullptr for another name or when the target is not there.
+// "Shop/Buy/PRODUCT_ID" that product's purchase button in the list showing, "Shop/Close" the main (or
+// promotion) window's close button. nullptr for another name or when the target is not there.
 eng::Object* ClickTarget(eng::Engine& engine, const std::string& name);
 // Registers "Shop" with BuildShopScene.
 void RegisterShopScene(eng::Engine& engine);

@@ -42,7 +42,11 @@ eng::Object* ClickTarget(eng::Engine& engine, const std::string& name) {
         if (eng::Object* chip = ActiveAt(engine, "CanvasMap", "Gems")) return chip;
         return ActiveAt(engine, "CanvasWallet", "Gems");
     }
-    if (name == "Shop/Close") return ActiveAt(engine, "CanvasShop", "Shop/ShopWindow/Close");
+    if (name == "Shop/Close") {
+        if (eng::Object* close = ActiveAt(engine, "CanvasShop", "Shop/ShopWindow/Close")) return close;
+        // The shop opened on the promotion window closes from that window.
+        return ActiveAt(engine, "CanvasShop", "Shop/PromoWindow/PromoWindow/Close");
+    }
     if (name.rfind(kBuyPrefix, 0) == 0)
         return BuyButton(engine, std::string_view(name).substr(kBuyPrefix.size()));
     return nullptr;

@@ -26,7 +26,7 @@ const eng::Color kPillInk = eng::Color::Hex(0x2A0F4A);
 // A pill label hanging under a badge.
 eng::Text* BadgePill(eng::Object* badge, const char* name, eng::Color colour, eng::Vec2 size, float y) {
     eng::Object* pill = eng::CreateWidget(badge, name, eng::RectLayout::Fixed(size), {0, y});
-    pill->Add<eng::Image>("ui_pill", colour)->raycastTarget = false;
+    pill->Add<eng::Image>("ui_capsule", colour)->Sliced(0.5f, size.y / 2).raycastTarget = false;
     eng::Text* text =
         mw::Label(pill, "Label", "", 28, {0, -1}, {size.x - 16, size.y - 6}, eng::Color::White());
     text->Outline(kPillInk, 3);
@@ -68,7 +68,7 @@ eng::Object* BuildVipInfo(eng::Engine&, eng::Object* parent) {
     mw::Picture(panel, "Crown", "vip_crown", {0, -190}, {170, 170});
     mw::Label(panel, "Perk", "No lives lost while\nyour VIP days last!", 34, {0, -55}, {480, 100});
     eng::Object* clock = eng::CreateWidget(panel, "Countdown", eng::RectLayout::Fixed({380, 76}), {0, 45});
-    clock->Add<eng::Image>("ui_pill", eng::Color::Hex(0x5A2A82))->raycastTarget = false;
+    clock->Add<eng::Image>("ui_capsule", eng::Color::Hex(0x6A34A0))->Sliced(0.5f, 38).raycastTarget = false;
     view->countdownText = mw::Label(clock, "Label", "", 44, {0, -2}, {340, 64}, eng::Color::White());
     view->countdownText->Outline(kPillInk, 4);
     view->vipPointText = mw::Label(panel, "Points", "", 34, {0, 125}, {480, 50});
@@ -94,6 +94,7 @@ void BuildMapStoreViews(eng::Engine& engine) {
 
 void RegisterStoreTemplates(eng::Engine& engine) {
     engine.RegisterTemplate(VipButton::kInfoTemplate, BuildVipInfo);
+    RegisterShopPromoTemplate(engine);
 }
 
 }  // namespace store_views

@@ -23,6 +23,8 @@ ShopPurchases& ShopPurchases::Ensure(eng::Engine& engine) {
     if (plat::PlatformServices* services = plat::PlatformServices::Of(engine))
         services->Purchases().Initialize();
     MenuManager::openGemShop = [] { OpenGemShop(); };
+    MenuManager::shopOpen = [] { return Shop::OpenInThisFrame(); };
+    MenuManager::shopBack = [] { Shop::Back(); };
     return *listener;
 }
 
@@ -48,7 +50,9 @@ void ShopPurchases::OnDestroy() {
         if (plat::PlatformServices* services = plat::PlatformServices::Of(engine()))
             if (services->Purchases().Listener() == this) services->Purchases().SetListener(nullptr);
     if (instance.Get() == this) instance.Reset();
-    if (MenuManager::openGemShop) MenuManager::openGemShop = nullptr;
+    MenuManager::openGemShop = nullptr;
+    MenuManager::shopOpen = nullptr;
+    MenuManager::shopBack = nullptr;
 }
 
 void ShopPurchases::OnPurchaseComplete(const plat::Product& product) {

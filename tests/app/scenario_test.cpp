@@ -59,8 +59,10 @@ TEST_F(Scenario, FromTheSplashANewPlayerWinsLevelOneAndTheMapThenOpensLevelTwo) 
 
     {
         std::ofstream script(Path("second.txt"));
+        // Level 2 is open, so the ready prize wheel pops up over the map first; it is closed before the tap.
         script << "until Map 10\ndump " << Path("map.json")
-               << "\nclick Level2\nuntil PlayMenu 5\nclick MenuPlay/Play\nuntil Playing 20\n";
+               << "\nwait 1\nclick FortuneWheel/CloseMenu\nwait 1\nclick Level2\nuntil PlayMenu 5\nclick "
+                  "MenuPlay/Play\nuntil Playing 20\n";
     }
     ASSERT_EQ(Sim({"run", "--from-start", "--seed", "1", "--data-dir", data, "--now", "2026-06-15T12:00:00",
                    "--input", Path("second.txt"), "--dump-state", Path("level2.json")}),
@@ -117,7 +119,7 @@ TEST_F(Scenario, ADeclinedContinueCostsOneLifeAndTheMenusLeadBackToTheMap) {
         << events;
     EXPECT_TRUE(sent({{"name", "Lvl001-100"}, {"params", {{"Lvl001-010", "0001"}}}})) << events;
     EXPECT_EQ(map["scene"], "map");
-    EXPECT_EQ(map["menus"], nlohmann::json::array());
+    EXPECT_EQ(map["menus"], nlohmann::json::array({"FortuneWheel"})) << "the ready wheel opens on the map";
     EXPECT_EQ(map["map"]["marker"], 2);
     EXPECT_EQ(map["map"]["points"][1]["locked"], false);
     const int lives = map["prefs"]["Lifes"];
@@ -125,8 +127,9 @@ TEST_F(Scenario, ADeclinedContinueCostsOneLifeAndTheMenusLeadBackToTheMap) {
     // Level 2 has 24 moves: one shot into the left wall each turn uses them up without freeing the pets.
     {
         std::ofstream script(Path("second.txt"));
-        script << "until Map 10\nclick Level2\nuntil PlayMenu 5\ndump " << Path("preplay.json")
-               << "\nclick MenuPlay/Play\nuntil Playing 20\ndump " << Path("tip.json")
+        script << "until Map 10\nwait 1\nclick FortuneWheel/CloseMenu\nwait 1\nclick Level2\nuntil PlayMenu "
+                  "5\ndump "
+               << Path("preplay.json") << "\nclick MenuPlay/Play\nuntil Playing 20\ndump " << Path("tip.json")
                << "\nclick MenuTutorial/PlayTutorial\n";
         for (int shot = 0; shot < 24; ++shot) script << "until Playing 30\nwait 0.3\nshoot -4.0 1.0\n";
         script << "until PreFailed 60\nwait 0.6\ndump " << Path("offer.json")
@@ -270,3 +273,80 @@ TEST_F(Scenario, BotScriptReplaysToTheSameEnd) {
 }
 
 }  // namespace
+
+// The committed wheel session: a new player wins level 1, comes back to the map, where the ready prize
+// wheel opens by itself, and spins it; the prize the wheel paid is in the dump and in the inventory, and
+// the free spin comes back two hours after the spin.
+TEST_F(Scenario, ANewPlayerWinsLevelOneAndTheFreeSpinOnTheMapPaysIntoTheInventory) {
+    ASSERT_EQ(
+        Sim({"run", "--from-start", "--seed", "1", "--data-dir", Path("data"), "--now", "2026-06-15T12:00:00",
+             "--input", std::string(POMELIA_SCENARIOS) + "/wheel_spin.txt", "--max-seconds", "400"},
+            false, base_.string()),
+        0);
+    auto ready = ReadDump(Path("wheel_ready.json"));
+    auto paid = ReadDump(Path("wheel_paid.json"));
+    ASSERT_FALSE(ready.is_discarded() || paid.is_discarded());
+    EXPECT_EQ(ready["scene"], "map");
+    EXPECT_EQ(ready["menus"], nlohmann::json::array({"FortuneWheel"}));
+    EXPECT_EQ(ready["rewards"]["wheel"]["ready"], true);
+    EXPECT_TRUE(ready["rewards"]["wheel"]["expiry"].is_null());
+    EXPECT_TRUE(ready["rewards"]["lastPrize"].is_null());
+
+    const nlohmann::json& prize = paid["rewards"]["lastPrize"];
+    ASSERT_TRUE(prize.is_object()) << paid["rewards"];
+    EXPECT_EQ(prize["source"], "wheel");
+    const std::string kind = prize["kind"];
+    const int amount = prize["amount"];
+    if (kind == "FreeSpin") {
+        EXPECT_EQ(paid["rewards"]["wheel"]["ready"], true) << "the extra spin keeps the wheel ready";
+    } else {
+        const std::string key = kind;  // "Gems", "ColorBallBoost" or "AimBoost": the inventory's keys
+        EXPECT_EQ(paid["prefs"][key].get<int>(), ready["prefs"].value(key, 0) + amount) << kind;
+        EXPECT_EQ(paid["rewards"]["wheel"]["ready"], false);
+        EXPECT_EQ(paid["rewards"]["wheel"]["expiry"].get<std::string>().substr(0, 16), "2026-06-15T14:00")
+            << "two hours after the spin";
+        EXPECT_NE(prize["text"].get<std::string>().find(std::to_string(amount)), std::string::npos);
+    }
+    EXPECT_EQ(paid["errors"], nlohmann::json::array());
+    for (const char* shot : {"wheel_ready.png", "wheel_spinning.png", "wheel_paid.png"})
+        EXPECT_TRUE(std::filesystem::exists(Path(shot))) << shot;
+}
+
+// The committed chest session, on the data folder of the wheel session half an hour later: the chest's
+// window opens by itself, the free pick pays one item and locks the chest for two hours with its reminder
+// in six, and a watched video buys the second pick.
+TEST_F(Scenario, TheChestsFreePickLocksItAndAWatchedVideoBuysAnotherPick) {
+    const std::string data = Path("data");
+    ASSERT_EQ(Sim({"run", "--from-start", "--seed", "1", "--data-dir", data, "--now", "2026-06-15T12:00:00",
+                   "--input", std::string(POMELIA_SCENARIOS) + "/wheel_spin.txt", "--max-seconds", "400"},
+                  true, base_.string()),
+              0);
+    ASSERT_EQ(Sim({"run", "--from-start", "--seed", "1", "--data-dir", data, "--now", "2026-06-15T12:30:00",
+                   "--input", std::string(POMELIA_SCENARIOS) + "/chest_pick.txt", "--config",
+                   std::string(POMELIA_SCENARIOS) + "/ads_finished.json"},
+                  false, base_.string()),
+              0);
+    auto open = ReadDump(Path("chest_open.json"));
+    auto first = ReadDump(Path("chest_first.json"));
+    auto second = ReadDump(Path("chest_second.json"));
+    ASSERT_FALSE(open.is_discarded() || first.is_discarded() || second.is_discarded());
+    EXPECT_EQ(open["menus"], nlohmann::json::array({"TreasureChest"})) << "the waiting wheel leaves the turn";
+    EXPECT_EQ(open["rewards"]["chest"]["ready"], true);
+
+    auto items = [](const nlohmann::json& d) {
+        return d["prefs"].value("Gems", 0) + d["prefs"].value("ColorBallBoost", 0) +
+               d["prefs"].value("AimBoost", 0);
+    };
+    EXPECT_EQ(items(first), items(open) + 1) << "a pick pays exactly one item";
+    EXPECT_EQ(first["rewards"]["lastPrize"]["source"], "chest");
+    EXPECT_EQ(first["rewards"]["chest"]["ready"], false);
+    EXPECT_EQ(first["rewards"]["chest"]["expiry"].get<std::string>().substr(0, 16), "2026-06-15T14:30");
+    ASSERT_EQ(first["notifications"]["pending"].size(), 1u);
+    EXPECT_EQ(first["notifications"]["pending"][0]["title"], "Treasure");
+    EXPECT_EQ(first["notifications"]["pending"][0]["due"].get<std::string>().substr(0, 16),
+              "2026-06-15T18:30");
+
+    EXPECT_EQ(items(second), items(open) + 2) << "the video's pick paid one more item";
+    EXPECT_EQ(second["ads"]["lastPlacement"], "rewardedVideo");
+    EXPECT_EQ(second["errors"], nlohmann::json::array());
+}

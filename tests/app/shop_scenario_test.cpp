@@ -5,9 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <thread>
 
 #include "sim_process.h"
 
@@ -62,6 +67,97 @@ TEST_F(ShopScenario, ACancelledSheetLeavesTheBalanceAndRecordsTheCancel) {
     EXPECT_EQ(d["shop"]["window"], "failed");
     EXPECT_EQ(d["purchases"], nlohmann::json::array({{{"product", "gems_500"}, {"state", "cancelled"}}}));
     EXPECT_EQ(d["prefs"]["Gems"], 20);
+}
+
+// The whole game killed with SIGKILL at a random moment of a run of purchases, 20 times: every purchase
+// it paid for is delivered exactly once at the next start, onto the stored balance.
+TEST_F(ShopScenario, KilledAtAnyMomentOfARunOfPurchasesEveryPaymentIsDeliveredOnceAtTheNextStart) {
+    const std::string scenarios = POMELIA_SCENARIOS;
+    {
+        std::ofstream script(Path("many.txt"));
+        script
+            << "until Playing 20\nwait 2\nclick MenuTutorial/PlayTutorial\nwait 0.5\nclick PlayMain/Pause\n"
+               "wait 0.5\nclick MenuPause/Quit\nuntil Map 10\nwait 1\nclick Shop/Open\nwait 1.5\n";
+        for (int i = 0; i < 200; ++i)
+            script << "click Shop/Buy/gems_500\nwait 0.6\nclick CanvasShop/Shop/ShopCallback/Ok\nwait 0.6\n";
+        std::ofstream(Path("next.txt")) << "wait 5\n";
+    }
+    std::mt19937 rng(2026);
+    std::uniform_int_distribution<int> millis(60, 500);
+    int bought = 0;
+    for (int run = 0; run < 20; ++run) {
+        const std::string data = Path("data" + std::to_string(run));
+        std::vector<std::string> args = {POMELIA_SIM_PATH,
+                                         "run",
+                                         "--from-start",
+                                         "--seed",
+                                         "1",
+                                         "--data-dir",
+                                         data,
+                                         "--now",
+                                         "2026-06-15T12:00:00",
+                                         "--config",
+                                         scenarios + "/purchase_confirm.json",
+                                         "--input",
+                                         Path("many.txt")};
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::freopen("/dev/null", "w", stdout);
+            std::freopen("/dev/null", "w", stderr);
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(millis(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        ASSERT_EQ(test::Sim({"run", "--from-start", "--seed", "1", "--data-dir", data, "--now",
+                             "2026-06-15T12:00:00", "--input", Path("next.txt"), "--dump-state",
+                             Path("after.json")},
+                            true),
+                  0)
+            << "run " << run;
+        const nlohmann::json d = ReadDump(Path("after.json"));
+        ASSERT_FALSE(d.is_discarded()) << "run " << run;
+        int delivered = 0;
+        for (const nlohmann::json& entry : d["purchases"]) {
+            EXPECT_EQ(entry["state"], "delivered") << "run " << run << ": nothing stays paid";
+            delivered += entry["state"] == "delivered";
+        }
+        bought += delivered;
+        EXPECT_EQ(d["prefs"]["Gems"], 20 + 500 * delivered) << "run " << run;
+    }
+    RecordProperty("purchases", bought);
+    EXPECT_GT(bought, 0) << "the kills came after some purchases";
+}
+
+TEST_F(ShopScenario, TheFirstMapVisitOffersPromoAndBuyingItEndsTheOfferAndStartsVip) {
+    const std::string scenarios = POMELIA_SCENARIOS;
+    ASSERT_EQ(test::Sim({"run", "--from-start", "--seed", "1", "--data-dir", Path("data"), "--now",
+                         "2026-06-15T12:00:00", "--config", scenarios + "/purchase_confirm.json", "--input",
+                         scenarios + "/promo_first_visit.txt", "--dump-state", Path("bought.json")},
+                        true, base_.string()),
+              0);
+    const nlohmann::json offered = ReadDump(Path("offered.json"));
+    ASSERT_FALSE(offered.is_discarded());
+    EXPECT_EQ(offered["shop"], (nlohmann::json{{"open", true}, {"window", "promo"}}));
+    EXPECT_EQ(offered["promo"]["active"], true);
+    EXPECT_GT(offered["promo"]["secondsLeft"], 47 * 3600);
+    EXPECT_EQ(offered["vip"]["active"], false);
+
+    const nlohmann::json d = ReadDump(Path("bought.json"));
+    ASSERT_FALSE(d.is_discarded());
+    EXPECT_EQ(d["purchases"], nlohmann::json::array({{{"product", "promo"}, {"state", "delivered"}}}));
+    EXPECT_EQ(d["shop"]["window"], "success");
+    EXPECT_EQ(d["promo"], (nlohmann::json{{"active", false}, {"secondsLeft", 0}}));
+    EXPECT_EQ(d["vip"]["active"], true);
+    EXPECT_EQ(d["prefs"]["Gems"], 1520);
+    EXPECT_TRUE(d["errors"].empty()) << d["errors"];
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -47,6 +48,27 @@ TEST(PlatformServices, GameTimeDoesNotRunAheadOfARequestInFlight) {
     EXPECT_TRUE(task->Done()) << "the frame waited for the download";
     EXPECT_NEAR(h.engine().clock().Time() - before, eng::test::EngineHarness::kFrame, 1e-6);
     EXPECT_EQ(task->Response().body, "settings");
+}
+
+// A fast machine ran a script's frames ahead of an advert's result (its thread had not run yet), so the
+// same script paid a video on one run and not on the next.
+TEST(PlatformServices, TheNextFrameWaitsForTheResultOfAnAdvertThatEnded) {
+    eng::test::EngineHarness h;
+    PlatformConfig config;
+    config.adsReady = true;
+    config.adResult = AdResult::Finished;
+    auto* services = InstallPlatformServices(h.engine(), config, Headless());
+    AdNetwork& ads = services->Ads();
+    ASSERT_TRUE(ads.Initialize(config.adsGameId, false));
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<int> result{-1};
+        ads.Show(kRewardedPlacement, [&result](AdResult r) {
+            std::this_thread::sleep_for(2ms);  // a slow result still arrives before the next frame
+            result = static_cast<int>(r);
+        });
+        h.Frames(1);
+        ASSERT_EQ(result, static_cast<int>(AdResult::Finished)) << "round " << round;
+    }
 }
 
 TEST(PlatformServices, ScriptedAdsAndToastsWorkInARun) {

@@ -60,6 +60,7 @@ void ArtCache::SetFolder(std::string folder) {
 
 void ArtCache::Clear() {
     for (auto& [name, art] : arts_) art.buckets.clear();
+    pictures_.clear();
 }
 
 void ArtCache::SetResolutionScale(float scale) {

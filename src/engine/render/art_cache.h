@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/render/pixel_image.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -52,6 +53,14 @@ public:
     // Textures currently held (placeholder excluded).
     size_t TextureCount() const;
 
+    // The texture of run-time pixels, uploaded on the first call and kept while `picture` lives (an
+    // expired picture's texture is dropped at the next call). nullptr, with an error in the log, for
+    // pixels that are not Valid() or whose upload fails. With a backend that draws no pixels: a size-only
+    // texture.
+    TexturePtr Picture(const PixelImagePtr& picture);
+    // Uploaded pictures currently held.
+    size_t PictureCount() const { return pictures_.size(); }
+
 private:
     struct Art {
         bool missing = false;
@@ -66,6 +75,11 @@ private:
     std::string folder_;
     std::unordered_map<std::string, Art> arts_;
     TexturePtr placeholder_;
+    struct Uploaded {
+        std::weak_ptr<const PixelImage> picture;  // tells a freed picture from a new one at its address
+        TexturePtr texture;
+    };
+    std::unordered_map<const PixelImage*, Uploaded> pictures_;
 };
 
 }  // namespace eng

@@ -63,6 +63,10 @@ public:
     // with the result: Failed when the network is not initialised, the placement is unknown or not
     // ready, or the player cannot play. The placement then loads its next advert.
     void Show(const std::string& placement, std::function<void(AdResult)> onResult);
+    // Blocks until every result reported so far has been delivered on the network's thread (the headless
+    // tool, so a script's frames never run ahead of an advert's result). Never waits for an advert still
+    // on screen: its result is reported only when it ends.
+    void WaitForResults() { dispatcher_->Drain(); }
 
 private:
     struct Slot {

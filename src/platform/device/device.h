@@ -33,7 +33,8 @@ const char* PlatformName();
 
 // True for links the game may open: "https://" with a host of letters, digits, dots and dashes and no
 // credentials, spaces or control characters, at most 2048 characters; and the store deep link
-// "market://details?id=PACKAGE" with a package identifier of letters, digits, '_' and dots.
+// "market://details?id=PACKAGE" with a package identifier of letters, digits, '_' and dots, optionally
+// followed by "&referrer=" and percent-encoded text of letters, digits and "._-" (the install referrer).
 bool IsOpenableUrl(std::string_view url);
 
 // Opens `url` in the desktop's browser or store handler by running `opener` (default "xdg-open") with the

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,15 +49,36 @@ bool IsHttpsUrl(std::string_view url) {
     return true;
 }
 
+bool Alnum(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 bool IsStoreLink(std::string_view url) {
     constexpr std::string_view kPrefix = "market://details?id=";
+    constexpr std::string_view kReferrer = "&referrer=";
     if (url.rfind(kPrefix, 0) != 0) return false;
     std::string_view id = url.substr(kPrefix.size());
+    std::string_view referrer;
+    if (size_t amp = id.find('&'); amp != std::string_view::npos) {
+        if (id.substr(amp, kReferrer.size()) != kReferrer) return false;
+        referrer = id.substr(amp + kReferrer.size());
+        id = id.substr(0, amp);
+        // The install referrer: percent-encoded text of letters, digits and "%._-" only.
+        if (referrer.empty()) return false;
+        for (size_t i = 0; i < referrer.size(); ++i) {
+            const char c = referrer[i];
+            if (c == '%') {
+                if (i + 2 >= referrer.size() || !std::isxdigit(static_cast<unsigned char>(referrer[i + 1])) ||
+                    !std::isxdigit(static_cast<unsigned char>(referrer[i + 2])))
+                    return false;
+            } else if (!(Alnum(c) || c == '.' || c == '_' || c == '-')) {
+                return false;
+            }
+        }
+    }
     if (id.empty() || id.front() == '.' || id.back() == '.') return false;
     for (char c : id)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-              c == '.'))
-            return false;
+        if (!(Alnum(c) || c == '_' || c == '.')) return false;
     return true;
 }
 

@@ -138,6 +138,11 @@ HttpResponse RunTransfer(const HttpRequest& request, const std::string& caBundle
         if (code == CURLE_OPERATION_TIMEDOUT) return Fail("the request timed out", response.status);
         if (code == CURLE_ABORTED_BY_CALLBACK) return Fail("the request was cancelled", response.status);
         if (code == CURLE_UNSUPPORTED_PROTOCOL) return Fail("a redirect left https", response.status);
+        if (code == CURLE_COULDNT_RESOLVE_HOST) {
+            HttpResponse unresolved = Fail("the server's name did not resolve", response.status);
+            unresolved.hostNotFound = true;
+            return unresolved;
+        }
         return Fail(std::string("the request failed: ") + curl_easy_strerror(code), response.status);
     }
     if (sink.writeFailed || !fileOk) {

@@ -51,6 +51,8 @@ struct HttpResponse {
     long status = 0;  // HTTP status, 0 when no response came
     // Why the request failed, as a short English sentence for the log; empty when ok.
     std::string error;
+    // The server's name did not resolve (no network, or an address on a domain that never resolves).
+    bool hostNotFound = false;
     std::string body;      // HttpTarget::Memory
     std::string filePath;  // HttpTarget::File: the full path written
     Picture picture;       // HttpTarget::Picture

@@ -126,7 +126,11 @@ void HttpsClient::Run() {
             ++running_;
         }
         HttpResponse response = RunTransfer(task->Request(), caBundle_, options_.dataDir, abort_);
-        if (!response.ok) eng::Log::Warning("HTTPS: {} failed: {}", task->Request().url, response.error);
+        // A name that does not resolve is the ordinary offline case (and the default addresses' lot).
+        if (!response.ok && response.hostNotFound)
+            eng::Log::Info("HTTPS: {} failed: {}", task->Request().url, response.error);
+        else if (!response.ok)
+            eng::Log::Warning("HTTPS: {} failed: {}", task->Request().url, response.error);
         task->Finish(std::move(response));
         {
             std::lock_guard lock(mutex_);

@@ -1,6 +1,7 @@
 #include "platform/purchase/store_sheet.h"
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -70,9 +71,20 @@ bool StoreSheet::Ask(const Product& product, std::function<void(PurchaseSheetAns
 }
 
 void StoreSheet::Update() {
-    if (!showing_ || !autoAnswer_) return;
+    if (!showing_) return;
+    // The back key cancels, as on a phone.
+    if (const auto* input = engine().Get<eng::Input>(); input && input->KeyDown(eng::Key::Escape)) {
+        backKeyFrame_ = engine().clock().FrameCount();
+        Cancel();
+        return;
+    }
+    if (!autoAnswer_) return;
     shownFor_ += engine().clock().UnscaledDeltaTime();
     if (shownFor_ >= kAutoAnswerSeconds) Answer(*autoAnswer_);
+}
+
+bool StoreSheet::TookBackKey() const {
+    return backKeyFrame_ == engine().clock().FrameCount();
 }
 
 void StoreSheet::Answer(PurchaseSheetAnswer answer) {

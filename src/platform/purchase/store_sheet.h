@@ -4,6 +4,7 @@
 // (`purchaseResult` in the configuration) it answers by itself a moment after it shows, so scripted runs
 // and screenshots see it. Real time drives that moment, so a paused game does not hold it.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ public:
     // destroyed first). False when a sheet is already up.
     bool Ask(const Product& product, std::function<void(PurchaseSheetAnswer)> answered);
     bool Showing() const { return showing_; }
+    // True in the frame the sheet took the back key (others then leave that key press alone).
+    bool TookBackKey() const;
     // The answer given by itself when set.
     void SetAutoAnswer(std::optional<PurchaseSheetAnswer> answer) { autoAnswer_ = answer; }
     // The sheet's buttons.
@@ -50,6 +53,7 @@ private:
     std::optional<PurchaseSheetAnswer> autoAnswer_;
     bool showing_ = false;
     float shownFor_ = 0;
+    uint64_t backKeyFrame_ = UINT64_MAX;
 };
 
 // Makes the sheet's canvas (kept across scene loads), hidden.

@@ -31,7 +31,9 @@ eng::Routine SetupScene::Run() {
 
     if (engine().HasScene(kAchievementScene) && !engine().GetScene(kAchievementScene)) {
         auto load = engine().LoadSceneAsync(kAchievementScene, eng::LoadMode::Additive);
-        if (load) co_await eng::Until([load] { return load->done; });
+        // Polled frame by frame: g++ 12 destroys a capturing lambda temporary inside a co_await expression
+        // twice, which freed the load's handle while the wait still held it.
+        while (load && !load->done) co_await eng::NextFrame();
     }
     while (engine().clock().Time() - startedAt < kSplashSeconds) co_await eng::NextFrame();
 

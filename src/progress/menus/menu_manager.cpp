@@ -46,7 +46,12 @@ void MenuManager::OnDisable() {
 
 void MenuManager::Update() {
     const eng::Input* input = engine().Get<eng::Input>();
-    if (input && input->KeyDown(eng::Key::Escape)) CloseTopMenu();
+    if (!input || !input->KeyDown(eng::Key::Escape)) return;
+    if (shopOpen && shopOpen()) {
+        if (shopBack) shopBack();
+        return;
+    }
+    CloseTopMenu();
 }
 
 void MenuManager::OnStatus(GameState state) {
@@ -102,6 +107,8 @@ void MenuManager::ShowPurchased(BoostType kind) {
 }
 
 std::function<void()> MenuManager::openGemShop;
+std::function<bool()> MenuManager::shopOpen;
+std::function<void()> MenuManager::shopBack;
 
 void MenuManager::OpenGemShop() {
     if (openGemShop) {
@@ -208,6 +215,7 @@ std::vector<std::string> MenuManager::ShowingMenus() const {
 }
 
 bool MenuManager::MenuShowing() const {
+    if (shopOpen && shopOpen()) return true;
     return std::any_of(shown_.begin(), shown_.end(), [](const eng::Ref<AnimationManager>& m) {
         return m && m->object().ActiveInHierarchy();
     });

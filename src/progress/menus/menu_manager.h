@@ -62,6 +62,10 @@ public:
     static std::function<void()> openGemShop;
     // Opens the gem shop from anywhere: the real one when set, else the notice of the menu holder.
     static void OpenGemShop();
+    // Set by the store layer: whether the shop is open over the scene, and what the back key does then
+    // (the shop is on top of every menu, so the key is its own and the game does not quit under it).
+    static std::function<bool()> shopOpen;
+    static std::function<void()> shopBack;
     void ShowLifeShop();
     void ShowTutorial() override;
     void ShowPrivacyPolicyDialog();

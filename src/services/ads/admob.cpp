@@ -32,7 +32,7 @@ bool Admob::Ready(const char* placement) {
     return network && network->IsInitialized() && network->IsSupported() && network->IsReady(placement);
 }
 
-void Admob::Show(const char* placement, std::function<void(plat::AdResult)> onResult) {
+void Admob::Show(const std::string& placement, std::function<void(plat::AdResult)> onResult) {
     plat::AdNetwork* network = Network();
     if (!network) return;
     ++shownCount_;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <mutex>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -40,6 +41,9 @@ public:
     static void ShowRewardedVideo();
     // Failed or Skipped call the stored callback with false, Finished with true. Any thread.
     static void OnHandleShowResult(plat::AdResult result);
+    // Shows `placement` with a result callback of the caller's own (any thread; may be empty), counted in
+    // ShownCount; nothing without the component or the platform services. Callers check readiness first.
+    static void Show(const std::string& placement, std::function<void(plat::AdResult)> onResult);
     // The network loads adverts by itself.
     static void RequestInterstitial() {}
     void RequestInterstitialInternal() {}
@@ -56,7 +60,6 @@ public:
 private:
     static plat::AdNetwork* Network();
     static bool Ready(const char* placement);
-    static void Show(const char* placement, std::function<void(plat::AdResult)> onResult);
 
     // Guards the stored callback: results arrive on the network's thread.
     static std::mutex callbackMutex_;

@@ -1,9 +1,7 @@
 #include "services/ads/rewarded_video.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "platform/ads/ad_network.h"
-#include "platform/platform_services.h"
 #include "services/ads/admob.h"
 #include "services/ads/rewarded_offer.h"
 #include "services/ads/rewarded_payouts.h"
@@ -15,10 +13,8 @@ bool RewardedVideo::GetRewardedAdsReady() {
 
 void RewardedVideo::ShowRewardedAds() {
     if (!GetRewardedAdsReady()) return;
-    plat::PlatformServices* services = plat::PlatformServices::Of(engine());
-    if (!services) return;
     // Its own empty result callback: Admob's stored pay-out is not reached.
-    services->Ads().Show(rewardedVideoZone, [](plat::AdResult) {});
+    Admob::Show(rewardedVideoZone, [](plat::AdResult) {});
 }
 
 void RewardedVideo::GetCoins(int addCoins) {

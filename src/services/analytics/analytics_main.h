@@ -53,12 +53,15 @@ public:
     // True when min ≤ val ≤ max.
     static bool IsValueBetween(int val, int min, int max) { return min <= val && val <= max; }
 
+    // A custom event of another feature (the rate prompt's "Rate"), sent and listed like the others.
+    void CustomEvent(const std::string& name, plat::AnalyticsParams params) { Send(name, std::move(params)); }
     // The events written this run, oldest first.
     const std::vector<SentEvent>& Sent() const { return sent_; }
 
-private:
-    // Hands one event to the service and remembers it when written.
+    // Hands one event to the service and remembers it when written; other modules' custom events (the
+    // cross-promotion's) go through here too.
     void Send(const std::string& name, plat::AnalyticsParams params);
 
+private:
     std::vector<SentEvent> sent_;
 };

@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/format/composite.h"
 #include "engine/store/store.h"
-#include "store/promo/promo_shop_link.h"
+#include "store/shop/shop.h"
 #include "store/wall_clock.h"
 
 namespace {
@@ -129,7 +129,7 @@ int64_t PromoOffer::SecondsLeft() {
 }
 
 void PromoOffer::ShowPromoWindow() {
-    promo_shop_link::OpenShop(true);
+    Shop::Open(true);
 }
 
 std::string PromoOffer::GetExpirationLabel(bool isShort) {

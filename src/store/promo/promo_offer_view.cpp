@@ -2,13 +2,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "engine/core/tween.h"
 #include "engine/ui/text.h"
 #include "sound/sound_base.h"
 #include "store/promo/promo_offer.h"
-#include "store/promo/promo_shop_link.h"
+#include "store/shop/window_slide.h"
 
 void PromoOfferView::Awake() {
+    // A window built hidden wakes when it is first shown, still where it rests.
     if (isWindow) originalPosition = object().LocalPosition();
 }
 
@@ -35,17 +35,15 @@ void PromoOfferView::OpenPromoWindow() {
 }
 
 void PromoOfferView::ShowWindow() {
+    shown_ = true;
+    window_slide::In(object());
     StartRefreshing();
-    eng::TweenManager& tweens = engine().tweens();
-    tweens.KillAll(&object());
-    tweens.LocalMove(&object(), {0, 0}, kShowTime, eng::Ease::InOutBack).SetUnscaled();
 }
 
 void PromoOfferView::HideWindow() {
     if (!isWindow) return;
-    eng::TweenManager& tweens = engine().tweens();
-    tweens.KillAll(&object());
-    tweens.LocalMove(&object(), originalPosition, kHideTime, eng::Ease::InOutBack).SetUnscaled();
+    shown_ = false;
+    window_slide::Out(object(), originalPosition);
 }
 
 void PromoOfferView::RefreshView() {

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "platform/platform_services.h"
+#include "platform/purchase/store_sheet.h"
 #include "play/game_event.h"
 #include "store/shop/shop_callback_view.h"
 #include "store/shop/shop_promo_window.h"
@@ -16,6 +17,7 @@ eng::Ref<Shop> Shop::instance;
 std::string Shop::callScene;
 bool Shop::openPromoWindow = false;
 bool Shop::isShopOpened = false;
+uint64_t Shop::closedFrame_ = UINT64_MAX;
 
 namespace {
 
@@ -24,6 +26,7 @@ constexpr const char* kGameScene = "game";
 // What the shop took from the scene beneath and gives back on closing.
 struct Beneath {
     eng::ListenerId sceneLoaded = 0;
+    eng::ListenerId sceneUnloaded = 0;
     bool pausedGame = false;
     float timeScale = 1;
     GameState status = GameState::Loading;
@@ -43,14 +46,26 @@ ShopPromoWindow* PromoWindowOf(eng::Object* slot) {
     return nullptr;
 }
 
-void GiveBack(eng::Engine& engine) {
+// Gives back the clock and, with `status`, the session state; stops listening to scene loads.
+void GiveBack(eng::Engine& engine, bool status = true) {
     if (beneath.sceneLoaded) engine.sceneLoaded.Remove(beneath.sceneLoaded);
+    if (beneath.sceneUnloaded) engine.sceneUnloaded.Remove(beneath.sceneUnloaded);
     beneath.sceneLoaded = 0;
+    beneath.sceneUnloaded = 0;
     if (beneath.pausedGame) engine.clock().SetTimeScale(beneath.timeScale);
     beneath.pausedGame = false;
-    if (beneath.hadStatus && GameEvent::Instance && GameEvent::Status() != beneath.status)
+    if (status && beneath.hadStatus && GameEvent::Instance && GameEvent::Status() != beneath.status)
         GameEvent::SetStatus(beneath.status);
     beneath.hadStatus = false;
+}
+
+// The shop scene went with a scene load that replaced every scene (not through Close): the shop is
+// closed, the clock runs again, and the new scene keeps its own state.
+void OnSceneUnloaded(eng::Scene& scene) {
+    if (scene.Name() != Shop::kSceneName || !Shop::isShopOpened) return;
+    eng::Log::Info("Shop: the shop scene was replaced by a scene load; the shop is closed");
+    GiveBack(scene.engine(), false);
+    Shop::isShopOpened = false;
 }
 
 }  // namespace
@@ -68,6 +83,7 @@ void Shop::Open(bool promoWindow) {
     beneath = Beneath{};
     beneath.sceneLoaded =
         engine->sceneLoaded.Add([](eng::Scene& scene, eng::LoadMode mode) { OnSceneLoaded(scene, mode); });
+    beneath.sceneUnloaded = engine->sceneUnloaded.Add([](eng::Scene& scene) { OnSceneUnloaded(scene); });
     if (GameEvent::Instance) {
         beneath.status = GameEvent::Status();
         beneath.hadStatus = true;
@@ -114,12 +130,40 @@ void Shop::Close() {
     engine->UnloadSceneAsync(kSceneName);
     GiveBack(*engine);
     isShopOpened = false;
+    closedFrame_ = engine->clock().FrameCount();
+}
+
+bool Shop::OpenInThisFrame() {
+    if (isShopOpened) return true;
+    const eng::Engine* engine = eng::Engine::Current();
+    return engine && closedFrame_ == engine->clock().FrameCount();
+}
+
+void Shop::Back() {
+    eng::Engine* engine = eng::Engine::Current();
+    if (!engine || !isShopOpened) return;
+    if (plat::PlatformServices* services = plat::PlatformServices::Of(*engine);
+        services && services->Purchases().PurchaseInProgress())
+        return;
+    if (const plat::StoreSheet* sheet = engine->FindComponent<plat::StoreSheet>();
+        sheet && sheet->TookBackKey())
+        return;
+    if (ShopCallbackView* result = ShopCallbackView::instance.Get();
+        result && result->object().ActiveSelf()) {
+        result->Hide();
+        return;
+    }
+    Close();
 }
 
 void Shop::HidePromoOfferWindow() {
     Shop* shop = instance.Get();
     if (!shop) return;
-    if (ShopPromoWindow* promo = PromoWindowOf(shop->promoView.Get())) promo->HideWindow();
+    ShopPromoWindow* promo = PromoWindowOf(shop->promoView.Get());
+    if (!promo || !promo->WindowShown()) return;
+    promo->HideWindow();
+    // The shop stays usable: its main window takes the promotion window's place.
+    if (ShopView* view = shop->shopView.Get(); view && !view->object().ActiveSelf()) view->ShowWindow();
 }
 
 std::string Shop::WindowShowing() {
@@ -134,10 +178,8 @@ std::string Shop::WindowShowing() {
     }
     Shop* shop = instance.Get();
     if (!shop) return "";
-    if (eng::Object* promo = shop->promoView.Get(); promo && promo->ActiveInHierarchy()) {
-        for (const auto& child : promo->ChildrenOwned())
-            if (child->ActiveSelf()) return "promo";
-    }
+    if (ShopPromoWindow* promo = PromoWindowOf(shop->promoView.Get()); promo && promo->WindowShown())
+        return "promo";
     if (ShopView* view = shop->shopView.Get(); view && view->object().ActiveSelf()) return "main";
     return "";
 }
@@ -149,6 +191,7 @@ void Shop::ResetState() {
     callScene.clear();
     openPromoWindow = false;
     isShopOpened = false;
+    closedFrame_ = UINT64_MAX;
 }
 
 void Shop::Awake() {

@@ -5,6 +5,7 @@
 // active scene and the main window (or the promotion window) slides in; closing makes the remembered
 // scene active again, unloads the shop and gives back the clock and the session state. Main thread.
 
+#include <cstdint>
 #include <string>
 
 #include "core/session_enums.h"
@@ -40,11 +41,18 @@ public:
     static void Open(bool promoWindow = false);
     // Closes the shop: the remembered scene is active again, the shop scene unloads.
     static void Close();
-    // Slides the promotion window out.
+    // The back key while the shop is open: the store sheet answers it itself (as a cancel) while it
+    // asks; otherwise a result window showing slides out, and with none the shop closes.
+    static void Back();
+    // Slides the promotion window out; the main window slides in when it is not up already.
     static void HidePromoOfferWindow();
     // Which window shows: "main", "promo", "success", "failed", "sheet" (the store sheet over the
     // shop) or "" while loading or closed.
     static std::string WindowShowing();
+
+    // True while the shop is open and in the frame it closed (a key press that closed it is not the
+    // scene's beneath).
+    static bool OpenInThisFrame();
 
     // The statics back to a closed shop (tests and tools).
     static void ResetState();
@@ -55,5 +63,6 @@ public:
     void Update() override;
 
 private:
+    static uint64_t closedFrame_;
     static void OnSceneLoaded(eng::Scene& scene, eng::LoadMode mode);
 };

@@ -9,4 +9,6 @@ public:
     virtual void ShowWindow() = 0;
     // Slides the window back out.
     virtual void HideWindow() = 0;
+    // True from ShowWindow to HideWindow.
+    virtual bool WindowShown() const = 0;
 };

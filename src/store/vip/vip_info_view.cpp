@@ -4,7 +4,7 @@
 #include "engine/format/composite.h"
 #include "engine/ui/text.h"
 #include "sound/sound_base.h"
-#include "store/promo/promo_shop_link.h"
+#include "store/shop/shop.h"
 #include "store/vip/vip_status.h"
 
 void VipInfoView::OnEnable() {
@@ -22,7 +22,7 @@ void VipInfoView::RefreshCounter() {
 
 void VipInfoView::ShowShop() {
     sounds::Play(&SoundBase::click);
-    promo_shop_link::OpenShop(false);
+    Shop::Open(false);
 }
 
 void VipInfoView::Close() {

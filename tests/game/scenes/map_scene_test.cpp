@@ -31,6 +31,7 @@
 #include "scenes/map_layout.h"
 #include "scenes/map_scene.h"
 #include "support/engine_fixture.h"
+#include "support/used_bonuses.h"
 
 namespace {
 
@@ -209,6 +210,7 @@ TEST_F(MapSceneTest, CameraCentresOnTheNewestLevelAndStopsAtBothEndsOfTheMap) {
 TEST_F(MapSceneTest, DraggingMovesTheMapWithTheFingerAndDoesNotChooseALevel) {
     Start();
     StoreStars({1, 1, 1, 1});
+    eng::test::UseBonuses(engine());
     LevelsMap& map = OpenMap();
     MapCamera& cam = *map.MapCamera.Get();
     const float before = cam.object().Position().y;
@@ -278,6 +280,7 @@ TEST_F(MapSceneTest, ALetGoMapGlidesOnAndComesToRest) {
 TEST_F(MapSceneTest, TappingAnOpenLevelStoresItAndStartsIt) {
     Start();
     StoreStars({2, 1});
+    eng::test::UseBonuses(engine());
     LevelsMap& map = OpenMap();
     Tap(map.GetLevel(3)->object().Position());
     EXPECT_EQ(engine().store().GetInt("OpenLevel"), 3);

@@ -5,6 +5,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "play/game_event.h"
 #include "progress/menus/boost_shop.h"
 #include "progress/menus/menu_manager.h"
@@ -19,10 +20,12 @@ class FakePromoWindow : public eng::Component, public ShopPromoWindow {
 public:
     void ShowWindow() override {
         ++shown;
-        object().SetActive(true);
+        up = true;
     }
-    void HideWindow() override { object().SetActive(false); }
+    void HideWindow() override { up = false; }
+    bool WindowShown() const override { return up; }
     int shown = 0;
+    bool up = false;
 };
 
 class ShopSceneTest : public ShopTest {
@@ -88,6 +91,48 @@ TEST_F(ShopSceneTest, OverTheGameTheGameStandsStillAndClosingResumesItWhereItWas
     EXPECT_EQ(GameEvent::Status(), GameState::Playing);
 }
 
+// The back key belongs to whatever is on top: the sheet (a cancel), then the result window, then the
+// shop itself; the game under it neither quits nor closes its menus.
+TEST_F(ShopSceneTest, TheBackKeyCancelsTheSheetThenClosesTheShopAndNeverQuitsTheGame) {
+    Start();
+    LoadGame();
+    OpenShop();
+    auto back = [this] {
+        engine().Get<eng::Input>()->PushKeyDown(eng::Key::Escape);
+        Frames(2);
+    };
+    Tap(BuyButton("gems_500"));
+    ASSERT_TRUE(Sheet()->Showing());
+    back();
+    EXPECT_FALSE(Sheet()->Showing());
+    EXPECT_TRUE(Shop::isShopOpened);
+    Seconds(1.2);
+    EXPECT_EQ(Shop::WindowShowing(), "failed") << "the cancel is reported";
+    back();
+    Seconds(0.7);
+    EXPECT_EQ(Shop::WindowShowing(), "main");
+    back();
+    Frames(3);
+    EXPECT_FALSE(Shop::isShopOpened);
+    EXPECT_FALSE(engine().QuitRequested()) << "the back key closed the shop, not the game";
+    EXPECT_EQ(GameEvent::Status(), GameState::Playing);
+}
+
+// Regression: a scene load that replaces every scene while the shop is up took the shop with it but left
+// it marked open (so it never opened again) and the game's clock stopped.
+TEST_F(ShopSceneTest, ASceneLoadThatReplacesTheShopClosesItAndStartsTheClockAgain) {
+    Start();
+    LoadGame();
+    OpenShop();
+    ASSERT_EQ(engine().clock().TimeScale(), 0.0f);
+    ASSERT_TRUE(engine().LoadScene("map"));
+    Frames(3);
+    EXPECT_FALSE(Shop::isShopOpened);
+    EXPECT_EQ(engine().clock().TimeScale(), 1.0f);
+    OpenShop();
+    EXPECT_EQ(Shop::WindowShowing(), "main") << "the shop opens again";
+}
+
 TEST_F(ShopSceneTest, BoostPopupOpensTheGemShopAt29GemsAndSellsAt30) {
     Start();
     LoadGame();
@@ -126,7 +171,6 @@ TEST_F(ShopSceneTest, PromoWindowOpensInsteadOfTheMainWindowWhenTheOfferFillsThe
     engine().RegisterTemplate(shop_scene::kPromoTemplate, [](eng::Engine& e, eng::Object* parent) {
         eng::Object* o = e.CreateObject("Promo", parent);
         o->Add<FakePromoWindow>();
-        o->SetActive(false);
         return o;
     });
     LoadMap();
@@ -135,16 +179,32 @@ TEST_F(ShopSceneTest, PromoWindowOpensInsteadOfTheMainWindowWhenTheOfferFillsThe
     EXPECT_EQ(Shop::WindowShowing(), "promo");
     EXPECT_FALSE(ShopView::instance->object().ActiveSelf()) << "the main window stays out";
     Shop::HidePromoOfferWindow();
-    EXPECT_EQ(Shop::WindowShowing(), "");
+    Frames(1);
+    EXPECT_EQ(Shop::WindowShowing(), "main") << "the main window takes the promotion window's place";
 }
 
-TEST_F(ShopSceneTest, WithoutAPromotionWindowTheMainWindowOpensAndSaysWhy) {
+TEST_F(ShopSceneTest, TheOffersWindowShowsTheTimeLeftAndBuyingItGivesTheShopBack) {
     Start();
     LoadMap();
+    Shop::ResetState();  // the offer's own first-visit opening is not what this test looks at
     Shop::Open(true);
     Seconds(1.5);
-    EXPECT_EQ(Shop::WindowShowing(), "main");
-    EXPECT_TRUE(log_.Contains("there is no promotion window", eng::LogLevel::Warning));
+    ASSERT_EQ(Shop::WindowShowing(), "promo");
+    eng::Object* window = engine().Find("CanvasShop")->Find("Shop/PromoWindow/PromoWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->LocalPosition().x, 0.0f) << "slid in";
+    EXPECT_EQ(window->Find("Timer/Label")->Get<eng::Text>()->text, "1d 23h");
+    const int gems = InitScript::Gems;
+    Tap(window->Find("Buy"));
+    ASSERT_TRUE(Sheet()->Showing());
+    Sheet()->Confirm();
+    Seconds(1.2);
+    EXPECT_EQ(InitScript::Gems, gems + 1500);
+    EXPECT_EQ(Shop::WindowShowing(), "success");
+    EXPECT_EQ(RowCount("Vip"), "+3pts");
+    EXPECT_NE(window->LocalPosition().x, 0.0f) << "the claimed offer's window slid out";
+    EXPECT_TRUE(ShopView::instance->object().ActiveSelf()) << "the main window is back under the result";
+    EXPECT_EQ(window->Find("Timer/Label")->Get<eng::Text>()->text, "Now");
 }
 
 TEST_F(ShopSceneTest, F1AndF2SlideTheResultWindowInAndOut) {

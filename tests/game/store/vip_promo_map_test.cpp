@@ -27,6 +27,7 @@
 #include "store/vip/vip_info_view.h"
 #include "store/vip/vip_status.h"
 #include "support/engine_fixture.h"
+#include "support/used_bonuses.h"
 
 namespace {
 
@@ -41,11 +42,12 @@ protected:
     }
 
     // The game engine on this test's data folder, with level 1 won so the splash would go to the map.
-    eng::Engine& Start() {
+    // `later`: how long after the first start this one is.
+    eng::Engine& Start(eng::TimeSpan later = {}) {
         engine_.reset();
         pomelia::AppOptions o;
         o.manualClock = true;
-        o.manualStart = eng::DateTime(2026, 6, 15, 12, 0, 0, 0, eng::DateTimeKind::Local);
+        o.manualStart = eng::DateTime(2026, 6, 15, 12, 0, 0, 0, eng::DateTimeKind::Local) + later;
         o.target = pomelia::RenderTarget::None;
         o.audio = false;
         o.seed = 7;
@@ -53,6 +55,8 @@ protected:
         engine_ = pomelia::CreateGameEngine(o);
         store().SetInt(StoreMapProgressManager::GetLevelKey(1), 3);
         store().Save();
+        // Level 2 is open: without this the ready prize wheel would open over the map's buttons.
+        eng::test::UseBonuses(*engine_);
         return *engine_;
     }
     eng::Engine& engine() { return *engine_; }
@@ -148,6 +152,20 @@ TEST_F(VipPromoMapTest, OfferButtonCountsDownAndHidesWhenPromoIsBought) {
     Frames(1);
     EXPECT_FALSE(button->ActiveInHierarchy());
     EXPECT_FALSE(PromoOffer::IsPromoOfferAvailable);
+}
+
+TEST_F(VipPromoMapTest, RestartFortySevenHoursAfterTheFirstMapVisitShowsOneHourLeft) {
+    Start();
+    OpenMap();
+    Seconds(1);
+    // The player quits and comes back 47 hours later.
+    Start(eng::TimeSpan::FromHours(47));
+    OpenMap();
+    Seconds(0.2);
+    PromoOfferView* view = MapBar("PromoOffer")->Get<PromoOfferView>();
+    EXPECT_EQ(view->ExpirationTimeLabel->text.rfind("59m ", 0), 0u) << view->ExpirationTimeLabel->text;
+    nlohmann::json d = pomelia::DumpSession(engine(), 0);
+    EXPECT_NEAR(d["promo"]["secondsLeft"].get<double>(), 3600, 3);
 }
 
 TEST_F(VipPromoMapTest, DumpHoldsVipAndPromo) {

@@ -59,6 +59,20 @@ TEST(Device, OnlyHttpsAndStoreLinksMayBeOpened) {
     EXPECT_FALSE(IsOpenableUrl("https://a.example/" + std::string(3000, 'x')));
 }
 
+TEST(Device, StoreLinksMayCarryAPercentEncodedInstallReferrerAndNothingElse) {
+    for (const char* ok :
+         {"market://"
+          "details?id=com.maker.game&referrer=utm_source%3Dorg.pomelia.game%26utm_medium%3Dcrosspromotion",
+          "market://details?id=a.b&referrer=x-y_z.1"})
+        EXPECT_TRUE(IsOpenableUrl(ok)) << ok;
+    for (const char* bad :
+         {"market://details?id=a.b&referrer=", "market://details?id=a.b&other=x", "market://details?id=a.b&",
+          "market://details?id=a.b&referrer=x%3", "market://details?id=a.b&referrer=x%zz",
+          "market://details?id=a.b&referrer=x&y", "market://details?id=a.b&referrer=x y",
+          "market://details?id=&referrer=x", "market://details?id=a.b&referrer=%3D;rm"})
+        EXPECT_FALSE(IsOpenableUrl(bad)) << bad;
+}
+
 TEST(Device, OpenUrlRunsTheOpenerWithTheLinkAsItsOnlyArgument) {
     eng::test::TempDir dir;
     std::string out = dir.Path() + "/args.txt";

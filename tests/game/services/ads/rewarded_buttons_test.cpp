@@ -117,6 +117,7 @@ TEST_F(AdsTest, RewardedVideoShowsItsOwnAdvertWithoutReachingTheStoredPayOut) {
     EXPECT_EQ(video->rewardedVideoZone, "rewardedVideo");
     video->ShowRewardedAds();
     Frames(5);
+    EXPECT_EQ(Admob::ShownCount(), 1);
     EXPECT_FALSE(paid);
     EXPECT_EQ(MainThreadQueue::Pending(), 0u);
 }

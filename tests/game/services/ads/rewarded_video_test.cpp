@@ -76,6 +76,32 @@ TEST_F(AdsTest, EachVideoPaysTheCallbackStoredLast) {
     EXPECT_EQ(second, 1);
 }
 
+// The stored callback is replaced on the main thread while earlier results are still being read on the
+// network's thread: every finished video pays exactly once, none is lost or paid twice.
+TEST_F(AdsTest, CallbackReplacedWhileResultsArriveEveryVideoPaysExactlyOnce) {
+    Start(true, plat::AdResult::Finished);
+    constexpr int kVideos = 50;
+    std::vector<int> paid(kVideos, 0);
+    int total = 0;
+    for (int i = 0; i < kVideos; ++i) {
+        Admob::SetOnRewardedVideoAction([&paid, &total, i](bool watched) {
+            MainThreadQueue::Enqueue([&paid, &total, i, watched] {
+                if (!watched) return;
+                ++paid[i];
+                ++total;
+            });
+        });
+        Admob::ShowRewardedVideo();
+    }
+    ASSERT_EQ(Admob::ShownCount(), kVideos);
+    ASSERT_TRUE(QueuedWithin(kVideos)) << "results lost on the way";
+    EXPECT_EQ(total, 0) << "nothing pays before the frame loop takes it";
+    Frames(kVideos + 10);
+    EXPECT_EQ(total, kVideos) << "each video pays once";
+    for (int i = 0; i < kVideos; ++i)
+        EXPECT_LE(paid[i], i + 1) << "a callback is paid only by videos shown before it was replaced";
+}
+
 TEST_F(AdsTest, TwoActionsQueuedInOneFrameRunOnTwoFramesInOrder) {
     Start();
     std::vector<int> ran;

@@ -50,7 +50,7 @@ protected:
         });
         s.Get("/empty", [](const httplib::Request&, httplib::Response& res) { res.status = 200; });
         s.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 300 && !leaving_; ++i) std::this_thread::sleep_for(10ms);
+            for (int i = 0; i < 500 && !leaving_; ++i) std::this_thread::sleep_for(10ms);
             res.set_content("SecondsBetweenAds 1\n", "text/plain");
         });
         s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
@@ -81,7 +81,9 @@ protected:
         plat::PlatformConfig config;
         config.remoteSettingsUrl = server_->Url(path);
         config.caFile = caFile.empty() ? cert_.certFile : caFile;
-        config.httpTimeoutSeconds = 0.5;
+        // Room for the TLS handshake on a loaded machine (0.5 s was missed under the sanitizers), well
+        // under the 5 s the slow handler takes.
+        config.httpTimeoutSeconds = 2.0;
         plat::PlatformServicesOptions options;
         options.waitForNetwork = true;
         options.desktopNotifications = false;
