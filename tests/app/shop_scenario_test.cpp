@@ -81,9 +81,24 @@ TEST_F(ShopScenario, KilledAtAnyMomentOfARunOfPurchasesEveryPaymentIsDeliveredOn
         for (int i = 0; i < 200; ++i)
             script << "click Shop/Buy/gems_500\nwait 0.6\nclick CanvasShop/Shop/ShopCallback/Ok\nwait 0.6\n";
         std::ofstream(Path("next.txt")) << "wait 5\n";
+        std::ofstream few(Path("few.txt"));
+        few << "until Playing 20\nwait 2\nclick MenuTutorial/PlayTutorial\nwait 0.5\nclick PlayMain/Pause\n"
+               "wait 0.5\nclick MenuPause/Quit\nuntil Map 10\nwait 1\nclick Shop/Open\nwait 1.5\n";
+        for (int i = 0; i < 10; ++i)
+            few << "click Shop/Buy/gems_500\nwait 0.6\nclick CanvasShop/Shop/ShopCallback/Ok\nwait 0.6\n";
     }
+    // The kills land around the time ten purchases take on this machine (much longer under sanitizers).
+    const auto calibrationStart = std::chrono::steady_clock::now();
+    ASSERT_EQ(test::Sim({"run", "--from-start", "--seed", "1", "--data-dir", Path("calibration"), "--now",
+                         "2026-06-15T12:00:00", "--config", scenarios + "/purchase_confirm.json", "--input",
+                         Path("few.txt")},
+                        true),
+              0);
+    const auto tenPurchases = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::steady_clock::now() - calibrationStart)
+                                  .count();
     std::mt19937 rng(2026);
-    std::uniform_int_distribution<int> millis(60, 500);
+    std::uniform_int_distribution<long> millis(tenPurchases / 2, tenPurchases * 3 / 2);
     int bought = 0;
     for (int run = 0; run < 20; ++run) {
         const std::string data = Path("data" + std::to_string(run));
