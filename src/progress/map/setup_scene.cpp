@@ -30,8 +30,11 @@ eng::Routine SetupScene::Run() {
     co_await eng::Seconds(kSettingsWait);
 
     if (engine().HasScene(kAchievementScene) && !engine().GetScene(kAchievementScene)) {
-        auto load = engine().LoadSceneAsync(kAchievementScene, eng::LoadMode::Additive);
-        if (load) co_await eng::Until([load] { return load->done; });
+        achievementLoad_ = engine().LoadSceneAsync(kAchievementScene, eng::LoadMode::Additive);
+        // The wait reads the load through this component: the condition holds no share of it.
+        if (achievementLoad_)
+            co_await eng::Until([this] { return !achievementLoad_ || achievementLoad_->done; });
+        achievementLoad_.reset();
     }
     while (engine().clock().Time() - startedAt < kSplashSeconds) co_await eng::NextFrame();
 
