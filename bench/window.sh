@@ -79,7 +79,12 @@ one_run() {
   t0=$(now_ms)
   env $env SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" >/dev/null 2>&1 &
   pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name Pomelia 2>/dev/null | head -1)
+  # Polled every 10 ms: xdotool's own --sync waits half a second between looks.
+  wid=""
+  for _ in $(seq 2000); do
+    wid=$(xdotool search --onlyvisible --name Pomelia 2>/dev/null | head -1) && [ -n "$wid" ] && break
+    sleep 0.01
+  done
   t1=$(now_ms)
   sleep 5  # past the splash into level 1 and its tip
   eval "$(xdotool getwindowgeometry --shell "$wid")"

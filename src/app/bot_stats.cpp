@@ -78,6 +78,7 @@ std::string BotReportJson(int level, const std::string& file, unsigned long long
                         {"moves", r.moves},
                         {"movesLeft", r.movesLeft},
                         {"score", r.score},
+                        {"goalScore", r.goalScore},
                         {"stars", r.stars},
                         {"pets", r.pets},
                         {"seconds", std::round(r.seconds * 100) / 100},

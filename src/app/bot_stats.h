@@ -16,6 +16,7 @@ struct BotRunResult {
     bool won = false;
     int moves = 0;      // moves used (launches)
     int movesLeft = 0;  // moves left when the run ended
+    int goalScore = 0;  // the score in the last frame of play, before a win sequence adds to it
     int score = 0;
     int stars = 0;
     int pets = 0;        // pets freed

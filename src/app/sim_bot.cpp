@@ -252,12 +252,17 @@ BotRunResult PlayBotLevel(int level, const std::string& levelFile, uint64_t seed
         if (idle > 0) lines.push_back(fmt::format("wait {:.5f}", (idle - 0.5) * kFrame));
         idle = 0;
     };
-    // One frame; the moves left are noted while the level is played, before a win sequence spends them.
+    // One frame; the moves left and the score are noted while the level is played, before a win sequence
+    // spends the moves and adds their points.
     int movesLeft = movesAtStart;
+    int goalScore = 0;
     auto step = [&] {
         engine->Frame(kFrame);
         const GameState s = GameEvent::Status();
-        if (s == GameState::Playing || s == GameState::BlockedGame) movesLeft = LevelData::LimitAmount();
+        if (s == GameState::Playing || s == GameState::BlockedGame) {
+            movesLeft = LevelData::LimitAmount();
+            goalScore = mainscript::Score();
+        }
     };
     // A press and release on `screen` as `click` does it.
     auto tap = [&](eng::Vec2 screen) {
@@ -325,6 +330,7 @@ BotRunResult PlayBotLevel(int level, const std::string& levelFile, uint64_t seed
     result.movesLeft = movesLeft;
     result.moves = shots;
     result.score = mainscript::Score();
+    result.goalScore = goalScore;
     result.stars = mainscript::Instance ? mainscript::Instance->stars : 0;
     result.pets = LevelData::GetTargetCount();
     result.seconds = engine->clock().Time() - start;

@@ -72,15 +72,15 @@ struct Job {
 };
 
 std::string Encode(const BotRunResult& r) {
-    return fmt::format("{} {} {} {} {} {} {:.6f} {} {}\n", r.won ? 1 : 0, r.moves, r.movesLeft, r.score,
-                       r.stars, r.pets, r.seconds, r.swaps, r.end.empty() ? "-" : r.end);
+    return fmt::format("{} {} {} {} {} {} {} {:.6f} {} {}\n", r.won ? 1 : 0, r.moves, r.movesLeft, r.score,
+                       r.goalScore, r.stars, r.pets, r.seconds, r.swaps, r.end.empty() ? "-" : r.end);
 }
 
 bool Decode(const std::string& text, BotRunResult& r) {
     std::istringstream in(text);
     int won = 0;
-    if (!(in >> won >> r.moves >> r.movesLeft >> r.score >> r.stars >> r.pets >> r.seconds >> r.swaps >>
-          r.end))
+    if (!(in >> won >> r.moves >> r.movesLeft >> r.score >> r.goalScore >> r.stars >> r.pets >> r.seconds >>
+          r.swaps >> r.end))
         return false;
     r.won = won != 0;
     return true;

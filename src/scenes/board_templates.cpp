@@ -11,6 +11,7 @@
 #include "engine/render/particle_burst.h"
 #include "engine/render/sprite_renderer.h"
 #include "play/bouncer.h"
+#include "play/color_symbols.h"
 #include "scenes/game_board.h"
 
 namespace {
@@ -31,6 +32,7 @@ eng::Object* MakeBall(eng::Engine& engine, eng::Object* parent) {
     o->Add<Ball>();
     o->Add<ColorManager>();
     o->Add<bouncer>();
+    o->Add<ColorSymbol>();
     return o;
 }
 

@@ -14,9 +14,10 @@ namespace crosspromo_widgets {
 namespace mw = menu_widgets;
 namespace {
 
-constexpr eng::Vec2 kWidgetSize{136, 136};
-constexpr eng::Vec2 kWidgetAt{270, -292};  // from the canvas's centre: under the VIP badge
-constexpr float kIconSide = 100;
+constexpr eng::Vec2 kWidgetSize{128, 128};
+// Centre, canvas pixels from the top-right corner: the right column of map buttons, under the awards.
+constexpr eng::Vec2 kWidgetAt{-96, 705};
+constexpr float kIconSide = 94;
 constexpr eng::Vec2 kPanelSize{600, 700};
 constexpr float kWindowIconSide = 220;
 const eng::Color kTagColour = eng::Color::Hex(0xFF5A36);
@@ -34,7 +35,7 @@ eng::Object* AdTag(eng::Object* parent, eng::Vec2 at, float scale) {
 
 void BuildWidget(eng::Object* canvas) {
     eng::Object* holder =
-        eng::CreateWidget(canvas, "CrossPromoWidget", eng::RectLayout::Fixed(kWidgetSize), kWidgetAt);
+        eng::CreateWidget(canvas, "CrossPromoWidget", eng::RectLayout::Fixed(kWidgetSize, {1, 0}), kWidgetAt);
     eng::Object* shown = eng::CreateWidget(holder, "Widget", eng::RectLayout::Stretch());
     shown->Add<eng::Image>("crosspromo_frame");
     auto* button = shown->Add<eng::Button>();
@@ -42,7 +43,7 @@ void BuildWidget(eng::Object* canvas) {
         eng::CreateWidget(shown, "Icon", eng::RectLayout::Fixed({kIconSide, kIconSide}), {0, -2});
     auto* image = icon->Add<eng::RawImage>();
     image->raycastTarget = false;
-    eng::Object* tag = AdTag(shown, {kWidgetSize.x / 2 - 34, -kWidgetSize.y / 2 + 8}, 1);
+    eng::Object* tag = AdTag(shown, {kWidgetSize.x / 2 - 28, -kWidgetSize.y / 2 + 6}, 1);
     shown->SetActive(false);
 
     // Enabled only once its parts are set: the widget shows the current game when it is enabled.

@@ -1,6 +1,6 @@
 #pragma once
 // The cross-promotion's screen parts on the map: the widget "CrossPromoWidget" (the other game's icon in
-// a golden frame with an "AD" tag, on the right under the VIP badge) and its confirmation window
+// a golden frame with an "AD" tag, in the right column of map buttons) and its confirmation window
 // "CPConfirmationWindow" on the canvas "CanvasCrossPromo" above the menus. Both talk to the run's
 // cross-promotion module; without one the widget stays hidden.
 

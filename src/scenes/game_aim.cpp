@@ -1,6 +1,7 @@
 #include "scenes/game_aim.h"
 
 #include "engine/core/engine.h"
+#include "play/color_symbols.h"
 #include "play/draw_line_optimal.h"
 
 namespace game_aim {
@@ -12,6 +13,8 @@ constexpr float kLineWidth = 36.0f;
 constexpr float kMoveSpeed = 1.5f;
 // Under the bubbles (order 5) so that the line starts beneath the launch bubble.
 constexpr int kLineOrder = 3;
+// The colour-blind symbol where the line meets a bubble is drawn over that bubble and its own symbol.
+constexpr int kSymbolOrder = 7;
 
 }  // namespace
 
@@ -21,6 +24,7 @@ void BuildAimLine(eng::Engine& engine, eng::Scene&) {
     aim->lineWidth = kLineWidth;
     aim->moveSpeed = kMoveSpeed;
     aim->sortingOrder = kLineOrder;
+    aim->object().Add<AimLineSymbol>()->sortingOrder = kSymbolOrder;
 }
 
 }  // namespace game_aim

@@ -17,12 +17,13 @@ using CrossPromotion::MoreGames;
 using CrossPromotion::MoreGamesButton;
 namespace {
 
-constexpr eng::Vec2 kButtonAt{-292, -170};  // from the canvas's centre: under the offer badge
+// Centre, canvas pixels from the top-left corner: the left column of map buttons, under the chest.
+constexpr eng::Vec2 kButtonAt{96, 690};
 constexpr eng::Vec2 kButtonSize{112, 112};
 constexpr eng::Vec2 kPanelSize{620, 780};
 constexpr eng::Vec2 kChoiceSize{230, 260};
 const eng::Color kDim{0.05f, 0.02f, 0.12f, 0.62f};
-const eng::Color kPillInk = eng::Color::Hex(0x2A0F4A);
+const eng::Color kCaptionInk = eng::Color::Hex(0x1E1A5C);
 
 struct Choice {
     const char* art;
@@ -130,13 +131,13 @@ eng::Object* BuildPanel(eng::Engine& engine) {
 
 void BuildButton(eng::Object* canvas) {
     eng::Object* o =
-        eng::CreateWidget(canvas, "MoreGamesButton", eng::RectLayout::Fixed(kButtonSize), kButtonAt);
+        eng::CreateWidget(canvas, "MoreGamesButton", eng::RectLayout::Fixed(kButtonSize, {0, 0}), kButtonAt);
     o->Add<eng::Image>("boost_button");
     auto* button = o->Add<eng::Button>();
-    mw::Picture(o, "Icon", "icon_more_games", {0, -6}, {70, 70});
-    eng::Object* pill = eng::CreateWidget(o, "Label", eng::RectLayout::Fixed({120, 40}), {0, 50});
-    pill->Add<eng::Image>("ui_pill", eng::Color::Hex(0x2F8FE0))->raycastTarget = false;
-    mw::Label(pill, "Text", "Games", 28, {0, -1}, {104, 34}, eng::Color::White())->Outline(kPillInk, 3);
+    mw::Picture(o, "Icon", "icon_more_games", {0, 0}, {74, 74});
+    // Captioned as the map's other round buttons are.
+    mw::Label(o, "Caption", "Games", 28, {0, kButtonSize.y * 0.56f}, {180, 40}, eng::Color::White())
+        ->Outline(kCaptionInk, 5);
     auto* opener = o->Add<MoreGamesButton>();
     const eng::Ref<MoreGamesButton> ref(opener);
     button->AddListener([ref] {

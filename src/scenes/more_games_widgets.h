@@ -1,5 +1,5 @@
 #pragma once
-// The map's more-games panel: the round "Games" button on the left under the offer badge, and on the
+// The map's more-games panel: the round "Games" button in the left column of map buttons, and on the
 // canvas "CanvasMenu" the panel "MoreGamesPanel" offering four of the makers' other games, with its
 // download confirmation "DownloadPanel" whose OK opens the chosen game's store page.
 

@@ -19,6 +19,7 @@
 #include "progress/menus/menu_screens.h"
 #include "progress/menus/screen_decorations.h"
 #include "progress/menus/sound_switches.h"
+#include "progress/menus/symbols_switch.h"
 #include "progress/once_counters.h"
 #include "rewards/achievements/offlineleadboard.h"
 #include "scenes/menu_widgets.h"
@@ -128,14 +129,33 @@ void SettingsSwitch(AnimationManager& menu, eng::Object* panel, const char* name
     on->Add<AudioSettingsUI>();
 }
 
+// The colour-blind symbols row: the same switch, its icon a symbol of the bubbles.
+void SymbolsSwitch(AnimationManager& menu, eng::Object* panel, float y) {
+    eng::Object* row = eng::CreateWidget(panel, "SymbolsOnRow", eng::RectLayout::Fixed({480, 120}), {0, y});
+    mw::Label(row, "Name", "Symbols", 44, {-90, 0}, {240, 70});
+    const eng::Vec2 at{150, 0}, size{130, 116};
+    eng::CreateWidget(row, "Face", eng::RectLayout::Fixed(size), at)->Add<eng::Image>("button_blue");
+    mw::Picture(row, "Icon", "symbol_yellow", {at.x, at.y - 6}, {64, 64});
+    eng::Button* button = mw::ButtonOn(menu, row, "SymbolsOn", "", "", at, size, "ColorSymbols",
+                                       [](AnimationManager& m, eng::Object& b) {
+                                           if (eng::Object* off = b.Child(0))
+                                               symbols_switch::Toggle(m.engine(), *off);
+                                       });
+    eng::Object* on = &button->object();
+    on->Get<eng::Image>()->color = eng::Color{1, 1, 1, 0};
+    mw::Picture(on, "Off", "mark_off", {0, -6}, {96, 96})->SetActive(false);
+    on->Add<SymbolsSettingUI>();
+}
+
 AnimationManager* BuildSettings(eng::Object* canvas) {
-    AnimationManager* menu = mw::Menu(canvas, "MenuSettings", "Settings", {560, 620});
+    AnimationManager* menu = mw::Menu(canvas, "MenuSettings", "Settings", {560, 760});
     eng::Object* panel = mw::Panel(*menu);
-    SettingsSwitch(*menu, panel, "SoundOn", "icon_sound", "Sound", -100, true);
-    SettingsSwitch(*menu, panel, "MusicOn", "icon_music", "Music", 40, false);
+    SettingsSwitch(*menu, panel, "SoundOn", "icon_sound", "Sound", -170, true);
+    SettingsSwitch(*menu, panel, "MusicOn", "icon_music", "Music", -30, false);
+    SymbolsSwitch(*menu, panel, 110);
     VersionLabel* version = panel->Add<VersionLabel>();
     version->versionText =
-        mw::Label(panel, "Version", "", 28, {0, 200}, {400, 40}, eng::Color::Hex(0x9A7AB8));
+        mw::Label(panel, "Version", "", 28, {0, 260}, {400, 40}, eng::Color::Hex(0x9A7AB8));
     mw::CloseButton(*menu);
     return menu;
 }

@@ -82,6 +82,9 @@ TEST_F(BotMeasure, TheJsonHoldsEveryRunsFiguresAndASummaryThatAgreesWithThem) {
         EXPECT_GE(moves, 1);
         EXPECT_LE(moves + left, 30) << "moves used and left never exceed the level's 30";
         EXPECT_GE(r["score"].get<int>(), 0);
+        // The score when play ended, before a win sequence turns the moves left into points.
+        EXPECT_GE(r["goalScore"].get<int>(), 0);
+        EXPECT_LE(r["goalScore"].get<int>(), r["score"].get<int>());
         EXPECT_TRUE(stars >= 0 && stars <= 3);
         EXPECT_TRUE(pets >= 0 && pets <= 2);
         EXPECT_GT(r["seconds"].get<double>(), 0);
@@ -89,6 +92,10 @@ TEST_F(BotMeasure, TheJsonHoldsEveryRunsFiguresAndASummaryThatAgreesWithThem) {
             ++wins;
             EXPECT_EQ(pets, 2) << "a won pet level has freed every pet";
             EXPECT_GE(stars, 1) << "the first star is reached when the goal completes on this level";
+            EXPECT_GT(r["goalScore"].get<int>(), 0) << "the pets were freed by bursting";
+            if (left > 0) {
+                EXPECT_LT(r["goalScore"].get<int>(), r["score"].get<int>()) << "moves left pay";
+            }
             EXPECT_EQ(r["end"], "WinMenu");
         }
     }

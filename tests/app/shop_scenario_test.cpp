@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <signal.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
@@ -69,28 +70,22 @@ TEST_F(ShopScenario, ACancelledSheetLeavesTheBalanceAndRecordsTheCancel) {
     EXPECT_EQ(d["prefs"]["Gems"], 20);
 }
 
-TEST_F(ShopScenario, TheFirstMapVisitOffersPromoAndBuyingItEndsTheOfferAndStartsVip) {
-    const std::string scenarios = POMELIA_SCENARIOS;
-    ASSERT_EQ(test::Sim({"run", "--from-start", "--seed", "1", "--data-dir", Path("data"), "--now",
-                         "2026-06-15T12:00:00", "--config", scenarios + "/purchase_confirm.json", "--input",
-                         scenarios + "/promo_first_visit.txt", "--dump-state", Path("bought.json")},
-                        true, base_.string()),
-              0);
-    const nlohmann::json offered = ReadDump(Path("offered.json"));
-    ASSERT_FALSE(offered.is_discarded());
-    EXPECT_EQ(offered["shop"], (nlohmann::json{{"open", true}, {"window", "promo"}}));
-    EXPECT_EQ(offered["promo"]["active"], true);
-    EXPECT_GT(offered["promo"]["secondsLeft"], 47 * 3600);
-    EXPECT_EQ(offered["vip"]["active"], false);
-
-    const nlohmann::json d = ReadDump(Path("bought.json"));
-    ASSERT_FALSE(d.is_discarded());
-    EXPECT_EQ(d["purchases"], nlohmann::json::array({{{"product", "promo"}, {"state", "delivered"}}}));
-    EXPECT_EQ(d["shop"]["window"], "success");
-    EXPECT_EQ(d["promo"], (nlohmann::json{{"active", false}, {"secondsLeft", 0}}));
-    EXPECT_EQ(d["vip"]["active"], true);
-    EXPECT_EQ(d["prefs"]["Gems"], 1520);
-    EXPECT_TRUE(d["errors"].empty()) << d["errors"];
+// The number of purchases the game at `data` has recorded so far, read from its store while it runs (the
+// store is SQLite in WAL mode, so a reader never disturbs the writer); 0 while it cannot be read yet.
+int RecordedPurchases(const std::string& data) {
+    sqlite3* db = nullptr;
+    int count = 0;
+    if (sqlite3_open_v2((data + "/prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 50);
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM kv WHERE key LIKE 'PurchaseLedger.%'", -1, &query,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(query) == SQLITE_ROW)
+            count = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return count;
 }
 
 // The whole game killed with SIGKILL at a random moment of a run of purchases, 20 times: every purchase
@@ -107,7 +102,7 @@ TEST_F(ShopScenario, KilledAtAnyMomentOfARunOfPurchasesEveryPaymentIsDeliveredOn
         std::ofstream(Path("next.txt")) << "wait 5\n";
     }
     std::mt19937 rng(2026);
-    std::uniform_int_distribution<int> millis(60, 500);
+    std::uniform_int_distribution<int> millis(0, 1500);
     int bought = 0;
     for (int run = 0; run < 20; ++run) {
         const std::string data = Path("data" + std::to_string(run));
@@ -135,6 +130,11 @@ TEST_F(ShopScenario, KilledAtAnyMomentOfARunOfPurchasesEveryPaymentIsDeliveredOn
             execv(argv[0], argv.data());
             _exit(127);
         }
+        // The kill lands at a random moment after the first purchase was recorded, however long the
+        // start takes on a busy machine (up to a minute of real time).
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (RecordedPurchases(data) == 0 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::this_thread::sleep_for(std::chrono::milliseconds(millis(rng)));
         kill(child, SIGKILL);
         int status = 0;
@@ -158,6 +158,30 @@ TEST_F(ShopScenario, KilledAtAnyMomentOfARunOfPurchasesEveryPaymentIsDeliveredOn
     }
     RecordProperty("purchases", bought);
     EXPECT_GT(bought, 0) << "the kills came after some purchases";
+}
+
+TEST_F(ShopScenario, TheFirstMapVisitOffersPromoAndBuyingItEndsTheOfferAndStartsVip) {
+    const std::string scenarios = POMELIA_SCENARIOS;
+    ASSERT_EQ(test::Sim({"run", "--from-start", "--seed", "1", "--data-dir", Path("data"), "--now",
+                         "2026-06-15T12:00:00", "--config", scenarios + "/purchase_confirm.json", "--input",
+                         scenarios + "/promo_first_visit.txt", "--dump-state", Path("bought.json")},
+                        true, base_.string()),
+              0);
+    const nlohmann::json offered = ReadDump(Path("offered.json"));
+    ASSERT_FALSE(offered.is_discarded());
+    EXPECT_EQ(offered["shop"], (nlohmann::json{{"open", true}, {"window", "promo"}}));
+    EXPECT_EQ(offered["promo"]["active"], true);
+    EXPECT_GT(offered["promo"]["secondsLeft"], 47 * 3600);
+    EXPECT_EQ(offered["vip"]["active"], false);
+
+    const nlohmann::json d = ReadDump(Path("bought.json"));
+    ASSERT_FALSE(d.is_discarded());
+    EXPECT_EQ(d["purchases"], nlohmann::json::array({{{"product", "promo"}, {"state", "delivered"}}}));
+    EXPECT_EQ(d["shop"]["window"], "success");
+    EXPECT_EQ(d["promo"], (nlohmann::json{{"active", false}, {"secondsLeft", 0}}));
+    EXPECT_EQ(d["vip"]["active"], true);
+    EXPECT_EQ(d["prefs"]["Gems"], 1520);
+    EXPECT_TRUE(d["errors"].empty()) << d["errors"];
 }
 
 }  // namespace

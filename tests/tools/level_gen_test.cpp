@@ -72,6 +72,117 @@ TEST(LevelGen, TheFileHoldsWhatWasAskedForInTheGamesFormat) {
     // Pets sit on the lower half, where shots reach them.
     for (size_t r = 0; r < 4; ++r)
         for (int c : g.rows[r]) EXPECT_FALSE(c >= 9 && c <= 14) << "a pet on row " << r;
+    EXPECT_EQ(g.keys.at("POWERUPS"), "0/0/0/0") << "no lamp unless asked for";
+}
+
+TEST(LevelGen, PetsTakeTheirRowsAndTheLampsAreOffered) {
+    LevelParams p;
+    p.colours = 4;
+    p.rows = 8;
+    p.pets = 5;
+    p.petTop = 0;
+    p.petBottom = 1;
+    p.lamps = {1, 0, 1, 1};
+    for (uint64_t seed = 1; seed <= 5; ++seed) {
+        const Grid g = Parse(LevelText(p, seed, {10, 20, 30}));
+        EXPECT_EQ(g.keys.at("POWERUPS"), "1/0/1/1");
+        EXPECT_EQ(Count(g, 9, 14), 5);
+        for (size_t r = 2; r < g.rows.size(); ++r)
+            for (int c : g.rows[r])
+                EXPECT_FALSE(c >= 9 && c <= 14) << "seed " << seed << ": a pet on row " << r;
+    }
+}
+
+TEST(LevelGen, ShorterColourRunsMixTheRows) {
+    // Neighbours of one colour along the rows: long runs by default, hardly any with no run chance.
+    auto sameNeighbours = [](int runChance) {
+        LevelParams p;
+        p.colours = 5;
+        p.rows = 20;
+        p.pets = 1;
+        p.runChance = runChance;
+        const Grid g = Parse(LevelText(p, 3, {10, 20, 30}));
+        int same = 0;
+        for (const auto& r : g.rows)
+            for (size_t c = 1; c < r.size(); ++c) same += r[c] == r[c - 1];
+        return same;
+    };
+    EXPECT_GT(sameNeighbours(11), 2 * sameNeighbours(0));
+    EXPECT_GT(sameNeighbours(15), sameNeighbours(8));
+}
+
+// A hand-made layout: each symbol and the cell code it gives (generated cells checked by range).
+struct SymbolCase {
+    const char* name;
+    char symbol;
+    int low, high;
+};
+
+class LayoutSymbols : public ::testing::TestWithParam<SymbolCase> {};
+
+TEST_P(LayoutSymbols, EachSymbolPlacesItsKind) {
+    const SymbolCase& c = GetParam();
+    std::vector<std::string> rows;
+    ASSERT_FALSE(ParseLayout(std::string("; a comment\nb . ") + c.symbol + "\n\n", rows));
+    ASSERT_EQ(rows.size(), 1u);
+    LevelParams p;
+    p.colours = 3;
+    p.layout = rows;
+    ASSERT_FALSE(CheckParams(p));
+    const Grid g = Parse(LevelText(p, 7, {10, 20, 30}));
+    ASSERT_EQ(g.rows.size(), 1u);
+    ASSERT_EQ(g.rows[0].size(), 11u) << "rows are padded to the board's width";
+    EXPECT_EQ(g.rows[0][0], 9) << "the blue pet";
+    EXPECT_EQ(g.rows[0][1], 0);
+    EXPECT_GE(g.rows[0][2], c.low);
+    EXPECT_LE(g.rows[0][2], c.high);
+    EXPECT_EQ(g.keys.at("SIZE"), "11/11");
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelGen, LayoutSymbols,
+                         ::testing::Values(SymbolCase{"Empty", '.', 0, 0}, SymbolCase{"Blue", 'B', 1, 1},
+                                           SymbolCase{"Orange", 'O', 6, 6}, SymbolCase{"RedPet", 'r', 11, 11},
+                                           SymbolCase{"AnyColour", '?', 7, 7}, SymbolCase{"Stone", '#', 8, 8},
+                                           SymbolCase{"Fire", '1', 16, 16}, SymbolCase{"Triple", '4', 19, 19},
+                                           SymbolCase{"RandomShell", 'S', 26, 26},
+                                           SymbolCase{"EmptyShell", 'e', 27, 27},
+                                           // Generated: blue, red or yellow, the first three colours.
+                                           SymbolCase{"Generated", 'x', 1, 5},
+                                           SymbolCase{"GeneratedPet", 'p', 9, 13},
+                                           SymbolCase{"GeneratedShell", 's', 20, 24}),
+                         [](const ::testing::TestParamInfo<SymbolCase>& info) { return info.param.name; });
+
+TEST(LevelGen, GeneratedLayoutCellsUseOnlyTheLevelsColours) {
+    std::vector<std::string> rows;
+    ASSERT_FALSE(ParseLayout("x x x x x x x x x x x\nx x x p x x x s x x x\n", rows));
+    LevelParams p;
+    p.colours = 2;  // blue and red
+    p.layout = rows;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        const Grid g = Parse(LevelText(p, seed, {10, 20, 30}));
+        for (const auto& r : g.rows)
+            for (int c : r) EXPECT_TRUE(c == 1 || c == 3 || c == 9 || c == 11 || c == 20 || c == 22) << c;
+    }
+    EXPECT_EQ(BubbleCount(p), 22);
+}
+
+TEST(LevelGen, BadLayoutsAreRefusedWithTheLine) {
+    std::vector<std::string> rows;
+    const auto unknown = ParseLayout("x x x\nx Q x\n", rows);
+    ASSERT_TRUE(unknown);
+    EXPECT_NE(unknown->find("line 2"), std::string::npos) << *unknown;
+    const auto wide = ParseLayout("x x x x x x x x x x x x\n", rows);
+    ASSERT_TRUE(wide);
+    EXPECT_NE(wide->find("more than 11"), std::string::npos) << *wide;
+    EXPECT_TRUE(ParseLayout("; only a comment\n\n", rows)) << "no row";
+    EXPECT_TRUE(rows.empty()) << "a refused layout leaves the rows alone";
+
+    LevelParams p;
+    ASSERT_FALSE(ParseLayout("x x x\nx # x\n", rows));
+    p.layout = rows;
+    const auto noPet = CheckParams(p);
+    ASSERT_TRUE(noPet);
+    EXPECT_NE(noPet->find("pet"), std::string::npos);
 }
 
 TEST(LevelGen, TheSameSeedGivesTheSameLevelAndAnotherSeedAnother) {
@@ -94,6 +205,18 @@ TEST(LevelGen, ParametersOutOfRangeOrItemsThatDoNotFitAreRefused) {
     EXPECT_TRUE(with([](LevelParams& p) { p.pets = 0; }));
     EXPECT_TRUE(with([](LevelParams& p) { p.moves = 1000; }));
     EXPECT_TRUE(with([](LevelParams& p) { p.shells = -1; }));
+    EXPECT_TRUE(with([](LevelParams& p) { p.runChance = 16; }));
+    EXPECT_TRUE(with([](LevelParams& p) { p.lamps[2] = 2; }));
+    EXPECT_TRUE(with([](LevelParams& p) { p.petTop = 6; }));  // the grid has rows 0-5
+    EXPECT_TRUE(with([](LevelParams& p) {
+        p.petTop = 3;
+        p.petBottom = 2;
+    }));
+    EXPECT_TRUE(with([](LevelParams& p) {
+        p.pets = 12;
+        p.petTop = 0;
+        p.petBottom = 0;  // one row holds 11
+    }));
     EXPECT_TRUE(with([](LevelParams& p) {
         p.rows = 2;
         p.pets = 12;  // the lower row holds 11
@@ -136,6 +259,18 @@ TEST(LevelGen, StarsFollowTheWinningScoresAndTheFirstStaysReachable) {
     EXPECT_FALSE(StarsFromWinningScores({std::numeric_limits<double>::quiet_NaN()}, 1000));
     EXPECT_FALSE(StarsFromWinningScores({500}, 5)) << "a bound below the lowest star";
     EXPECT_EQ(FirstStarBound(33), 990);
+}
+
+TEST(LevelGen, TheMoveLimitLetsTheWantedShareOfRunsWin) {
+    // Ten runs, eight won with these moves: 80 % win within 14 moves, 50 % within 9.
+    const std::vector<int> moves = {14, 6, 9, 12, 7, 9, 11, 8};
+    EXPECT_EQ(MovesForWinRate(moves, 10, 0.8), 14);
+    EXPECT_EQ(MovesForWinRate(moves, 10, 0.5), 9);
+    EXPECT_EQ(MovesForWinRate(moves, 10, 0.1), 6);
+    EXPECT_EQ(MovesForWinRate(moves, 10, 0.0), 6) << "at least one run is to win";
+    EXPECT_FALSE(MovesForWinRate(moves, 10, 0.9)) << "only eight runs were won";
+    EXPECT_FALSE(MovesForWinRate({}, 0, 0.5));
+    EXPECT_FALSE(MovesForWinRate(moves, 10, std::numeric_limits<double>::quiet_NaN()));
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
-// pomelia-level-gen: writes a level file from difficulty parameters and keeps it only when the bot's
-// figures land it where it is meant to be. For each layout (seed, seed + 1, …) it checks the file with
-// pomelia-level-check, measures it with `pomelia-sim bot --runs`, moves the move limit towards the wanted
-// win rate, then sets the star scores from the bot's winning scores (first star at their 30th percentile,
-// third at their 90th) and measures the final file once more.
+// pomelia-level-gen: writes a level file from difficulty parameters (or a hand-made layout) and keeps it
+// only when the bot's figures land it where it is meant to be. For each layout (seed, seed + 1, …) it
+// checks the file with pomelia-level-check and lets `pomelia-sim bot --runs` play it with ample moves;
+// the move limit starts where the wanted share of those runs (--target) would have won, plus --spare
+// moves of room for a learning player (the tutorial levels), then the star
+// scores come from the bot's winning scores (first star at their 30th percentile, third at their 90th)
+// and the final file is measured again, the limit moved by a tenth until the win rate lands in the band.
 //
-//   pomelia-level-gen --out FILE [--colours N] [--rows N] [--pets N] [--shells N] [--unbreakables N]
-//                     [--powerups N] [--moves N] [--seed S] [--runs K] [--jobs J] [--win-rate LO-HI]
+//   pomelia-level-gen --out FILE [--colours N] [--rows N] [--pets N] [--pet-rows A-B] [--shells N]
+//                     [--unbreakables N] [--powerups N] [--lamps F/G/W/T] [--layout FILE] [--runs-of N]
+//                     [--moves N]
+//                     [--target RATE] [--spare N] [--seed S] [--runs K] [--jobs J] [--win-rate LO-HI]
 //                     [--layouts N] [--sim PATH] [--check PATH] [--assets DIR]
 //
 // Exit codes: 0 a level was written, 1 no layout landed in the band, 2 bad arguments.
@@ -14,12 +18,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,16 +36,21 @@ namespace fs = std::filesystem;
 namespace {
 
 // Move-limit steps tried per layout before the next layout.
-constexpr int kCalibrations = 6;
+constexpr int kCalibrations = 8;
+// The move limit of the first measurement, which finds how many moves the bot needs.
+constexpr int kAmpleMoves = 150;
+// With ample moves the bot must win this share of its runs, or the layout is given up.
+constexpr double kAmpleWinRate = 0.9;
 
 int Usage(const std::string& why) {
     std::fprintf(stderr, "pomelia-level-gen: %s\n", why.c_str());
-    std::fprintf(
-        stderr,
-        "usage: pomelia-level-gen --out FILE [--colours N] [--rows N] [--pets N] [--shells N]\n"
-        "                         [--unbreakables N] [--powerups N] [--moves N] [--seed S] [--runs K]\n"
-        "                         [--jobs J] [--win-rate LO-HI] [--layouts N] [--sim PATH]\n"
-        "                         [--check PATH] [--assets DIR]\n");
+    std::fprintf(stderr,
+                 "usage: pomelia-level-gen --out FILE [--colours N] [--rows N] [--pets N] [--pet-rows A-B]\n"
+                 "                         [--shells N] [--unbreakables N] [--powerups N] [--lamps F/G/W/T]\n"
+                 "                         [--layout FILE] [--runs-of N] [--moves N] [--target RATE]\n"
+                 "                         [--spare N] [--seed S] [--runs K] [--jobs J] [--win-rate LO-HI] "
+                 "[--layouts N] [--sim PATH]\n"
+                 "                         [--check PATH] [--assets DIR]\n");
     return 2;
 }
 
@@ -84,7 +95,10 @@ int Run(std::vector<std::string> args) {
 struct Measure {
     bool ok = false;
     double winRate = 0;
+    int runs = 0;
     std::vector<double> winningScores;
+    std::vector<int> winningMoves;
+    int lowestGoalScore = 0;  // the lowest score a won run had when its goal completed
 };
 
 struct Tools {
@@ -114,11 +128,36 @@ Measure MeasureLevel(const Tools& tools, const fs::path& work, const std::string
     const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
     if (j.is_discarded() || !j.contains("runs") || !j["winRate"].is_number()) return m;
     m.winRate = j["winRate"].get<double>();
-    for (const auto& r : j["runs"])
-        if (r.value("won", false) && r["score"].is_number())
-            m.winningScores.push_back(r["score"].get<double>());
+    for (const auto& r : j["runs"]) {
+        ++m.runs;
+        if (!r.value("won", false) || !r["score"].is_number() || !r["moves"].is_number_integer()) continue;
+        m.winningScores.push_back(r["score"].get<double>());
+        m.winningMoves.push_back(r["moves"].get<int>());
+        const int goal =
+            r.contains("goalScore") && r["goalScore"].is_number_integer() ? r["goalScore"].get<int>() : 0;
+        if (m.winningMoves.size() == 1 || goal < m.lowestGoalScore) m.lowestGoalScore = goal;
+    }
     m.ok = std::isfinite(m.winRate);
     return m;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+bool ParseLamps(const std::string& text, std::array<int, 4>& lamps) {
+    if (text.size() != 7) return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const char c = text[i * 2];
+        if ((c != '0' && c != '1') || (i < 3 && text[i * 2 + 1] != '/')) return false;
+        lamps[i] = c - '0';
+    }
+    return true;
 }
 
 bool Write(const std::string& path, const std::string& text) {
@@ -139,6 +178,8 @@ int main(int argc, char** argv) {
     std::string out;
     int seedInt = 1, layouts = 8;
     double low = 0.6, high = 1.0;
+    double target = -1;
+    int spare = 0;
     for (int i = 1; i < argc; i += 2) {
         const std::string a = argv[i];
         if (i + 1 >= argc) return Usage(a + " needs a value");
@@ -156,7 +197,24 @@ int main(int argc, char** argv) {
             good = ParseInt(v, 0, 220, p.unbreakables);
         else if (a == "--powerups")
             good = ParseInt(v, 0, 220, p.powerups);
-        else if (a == "--moves")
+        else if (a == "--pet-rows") {
+            const size_t dash = v.find('-');
+            good = dash != std::string::npos && ParseInt(v.substr(0, dash), 0, 59, p.petTop) &&
+                   ParseInt(v.substr(dash + 1), 0, 59, p.petBottom) && p.petTop <= p.petBottom;
+        } else if (a == "--lamps")
+            good = ParseLamps(v, p.lamps);
+        else if (a == "--runs-of")
+            good = ParseInt(v, 0, 15, p.runChance);
+        else if (a == "--spare")
+            good = ParseInt(v, 0, 100, spare);
+        else if (a == "--target")
+            good = ParseRate(v, target);
+        else if (a == "--layout") {
+            std::string text;
+            if (!ReadFile(v, text)) return Usage("cannot read the layout " + v);
+            if (auto why = levelgen::ParseLayout(text, p.layout)) return Usage(v + ": " + *why);
+            p.rows = static_cast<int>(p.layout.size());
+        } else if (a == "--moves")
             good = ParseInt(v, 1, 999, p.moves);
         else if (a == "--seed")
             good = ParseInt(v, 1, 1000000000, seedInt);
@@ -192,47 +250,60 @@ int main(int argc, char** argv) {
     const int bound = levelgen::FirstStarBound(levelgen::BubbleCount(p));
     // While measuring, the first star is as low as it can be, so the goal is the pets alone.
     const levelgen::Stars provisional{10, 20, 30};
+    if (target < 0) target = (low + high) / 2;
+    if (target < low || target > high) return Usage("--target must lie in the --win-rate band");
     int result = 1;
     for (int layout = 0; layout < layouts && result != 0; ++layout) {
         const uint64_t seed = static_cast<uint64_t>(seedInt) + static_cast<uint64_t>(layout);
+        const unsigned long long shown = seed;
         levelgen::LevelParams q = p;
+        // First the bot plays with ample moves: how many it needs says where the limit lands.
+        q.moves = std::max(p.moves, kAmpleMoves);
+        if (!Write(trial, levelgen::LevelText(q, seed, provisional)) || !Checks(tools, work, trial)) {
+            std::printf("layout %llu: the level checker refused it\n", shown);
+            continue;
+        }
+        const Measure ample = MeasureLevel(tools, work, trial);
+        const auto moves = levelgen::MovesForWinRate(ample.winningMoves, ample.runs, target);
+        if (!ample.ok || ample.winRate < kAmpleWinRate || !moves) {
+            std::printf("layout %llu: with %d moves the bot wins only %.2f\n", shown, q.moves, ample.winRate);
+            continue;
+        }
+        q.moves = std::min(999, *moves + spare);
         for (int step = 0; step < kCalibrations; ++step) {
-            if (!Write(trial, levelgen::LevelText(q, seed, provisional)) || !Checks(tools, work, trial)) {
-                std::printf("layout %llu: the level checker refused it\n",
-                            static_cast<unsigned long long>(seed));
-                break;
-            }
+            if (!Write(trial, levelgen::LevelText(q, seed, provisional))) break;
             const Measure m = MeasureLevel(tools, work, trial);
             if (!m.ok) {
-                std::printf("layout %llu: the bot could not measure it\n",
-                            static_cast<unsigned long long>(seed));
+                std::printf("layout %llu: the bot could not measure it\n", shown);
                 break;
             }
-            std::printf("layout %llu, %d moves: win rate %.2f\n", static_cast<unsigned long long>(seed),
-                        q.moves, m.winRate);
+            // The first star is at most what every won run had when its pets were free, so the goal's
+            // completion is the win.
+            const auto stars =
+                levelgen::StarsFromWinningScores(m.winningScores, std::min(bound, m.lowestGoalScore));
+            if (!stars) {
+                q.moves = std::min(999, q.moves + std::max(1, q.moves / 10));
+                continue;
+            }
+            const std::string text = levelgen::LevelText(q, seed, *stars);
+            if (!Write(trial, text) || !Checks(tools, work, trial)) break;
+            // The real first star can hold a win back: the final file must still land in the band.
+            const Measure final = MeasureLevel(tools, work, trial);
+            std::printf("layout %llu, %d moves, stars %d/%d/%d: win rate %.2f\n", shown, q.moves, stars->one,
+                        stars->two, stars->three, final.winRate);
             std::fflush(stdout);
-            // Too hard: more moves; too easy: fewer. Each step moves by a fifth of the limit.
-            const int delta = std::max(1, q.moves / 5);
-            if (m.winRate < low) {
+            // Too hard: more moves; too easy: fewer. Each step moves by a tenth of the limit.
+            const int delta = std::max(1, q.moves / 10);
+            if (!final.ok || final.winRate < low) {
                 if (q.moves >= 999) break;
                 q.moves = std::min(999, q.moves + delta);
                 continue;
             }
-            if (m.winRate > high) {
+            if (final.winRate > high) {
                 if (q.moves <= 1) break;
                 q.moves = std::max(1, q.moves - delta);
                 continue;
             }
-            const auto stars = levelgen::StarsFromWinningScores(m.winningScores, bound);
-            if (!stars) break;
-            const std::string text = levelgen::LevelText(q, seed, *stars);
-            if (!Write(trial, text) || !Checks(tools, work, trial)) break;
-            // The real first star can hold a win back: the final file must still be won often enough.
-            const Measure final = MeasureLevel(tools, work, trial);
-            std::printf("layout %llu, %d moves, stars %d/%d/%d: win rate %.2f\n",
-                        static_cast<unsigned long long>(seed), q.moves, stars->one, stars->two, stars->three,
-                        final.winRate);
-            if (!final.ok || final.winRate < low) break;
             if (!Write(out, text)) {
                 std::fprintf(stderr, "pomelia-level-gen: cannot write \"%s\"\n", out.c_str());
                 result = 1;

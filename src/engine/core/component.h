@@ -2,6 +2,7 @@
 // Components: behaviour attached to a scene object. The engine calls the hooks below; override the ones
 // a component needs. The hooks a component does not override cost nothing per frame.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,9 @@ struct Contact {
     Ref<Collider> collider;          // this object's collider that touched
     float normalX = 0, normalY = 0;  // contact normal pointing from the other object to this one (collisions)
 };
+
+// What a component is to the widget layout, which asks it of every component of every widget each frame.
+enum class UiRole : uint8_t { None, Button, ScrollView, CanvasGroup, Graphic, Canvas, RectTransform };
 
 class Component : public Tracked {
 public:
@@ -58,6 +62,9 @@ public:
     // This component as something the renderer draws, or nullptr; lets the renderer find its drawables
     // each frame without a type query per component.
     virtual Drawable* AsDrawable() { return nullptr; }
+    // This component's part in a widget (the widget classes say which), so that the layout needs no
+    // type query per component.
+    virtual UiRole WidgetRole() const { return UiRole::None; }
 
     // ---- access ----
     Object& object() const { return *object_; }
@@ -67,6 +74,8 @@ public:
     void SetEnabled(bool on);
     // Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // Removal was asked for and happens at the end of the frame.
+    bool DestroyPending() const { return destroyPending_; }
 
     // ---- routines (owned by the object; stopped when it is destroyed or deactivated) ----
     // Starts `r` now: it runs until its first wait before this call returns.

@@ -47,6 +47,15 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const std::string& title, i
     // Software OpenGL (Mesa's llvmpipe) would start a rasterising thread per core and keep them all busy
     // on a portrait window one core draws easily; a value the user set is kept.
     setenv("LP_NUM_THREADS", "1", 0);
+#if defined(__linux__) && !defined(__ANDROID__)
+    // The desktop build draws with SDL's software renderer into the window's own surface (no OpenGL):
+    // measured under Xvfb on the game's screens it costs about half the processor time of OpenGL on
+    // Mesa's llvmpipe while aiming (32 % against 60 % of a core), loads no GL driver (resident memory
+    // 105 MB against 188 MB) and runs four threads against seven; at rest both cost under 1 %. A value the
+    // user set (SDL_RENDER_DRIVER=opengl, SDL_FRAMEBUFFER_ACCELERATION) wins over these defaults.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+#endif
     // The window is made with the flags its renderer needs: SDL would otherwise destroy and re-create it
     // for an OpenGL renderer, which costs start-up time and flashes on screen.
     int driver = PreferredRenderDriver();

@@ -15,6 +15,7 @@ namespace eng {
 
 class Button : public Component {
 public:
+    UiRole WidgetRole() const override { return UiRole::Button; }
     bool interactable = true;
     // Raised once per click, after the release, in the frame's update phase.
     Event<> onClick;

@@ -18,6 +18,7 @@ namespace eng {
 
 class Canvas : public Drawable {
 public:
+    UiRole WidgetRole() const override { return UiRole::Canvas; }
     Canvas() { space = DrawSpace::Screen; }
 
     Vec2 referenceResolution{720, 1280};

@@ -9,6 +9,7 @@ namespace eng {
 
 class CanvasGroup : public Component {
 public:
+    UiRole WidgetRole() const override { return UiRole::CanvasGroup; }
     float alpha = 1.0f;          // 0..1, multiplied into every widget drawn under this object
     bool interactable = true;    // false: buttons under this object ignore presses and clicks
     bool blocksRaycasts = true;  // false: the subtree is invisible to the pointer

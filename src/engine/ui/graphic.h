@@ -19,6 +19,7 @@ struct WidgetDraw {
 
 class Graphic : public Component {
 public:
+    UiRole WidgetRole() const override { return UiRole::Graphic; }
     // Whether the pointer sees this widget (hit testing, PointerOverWidget).
     bool raycastTarget = true;
 

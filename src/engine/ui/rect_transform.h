@@ -11,6 +11,7 @@ namespace eng {
 
 class RectTransform : public Component {
 public:
+    UiRole WidgetRole() const override { return UiRole::RectTransform; }
     RectTransform() = default;
     explicit RectTransform(const RectLayout& l) : layout(l) {}
 

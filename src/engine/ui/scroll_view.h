@@ -25,6 +25,7 @@ enum class ScrollbarMode {
 
 class ScrollView : public Component {
 public:
+    UiRole WidgetRole() const override { return UiRole::ScrollView; }
     Ref<Object> content;   // the moving child; nothing scrolls without it
     bool vertical = true;  // false: drags are still taken (no clicks) but the content stays put
     bool inertia = true;

@@ -17,14 +17,21 @@ void ReadComponents(Object& o, const WidgetNode* parent, WidgetNode& n) {
     for (const auto& c : o.Components()) {
         if (!c->Enabled() || !c->Alive()) continue;
         Component* p = c.get();
-        if (auto* b = dynamic_cast<Button*>(p)) {
-            if (!n.button) n.button = b;
-        } else if (auto* s = dynamic_cast<ScrollView*>(p)) {
-            if (!n.scroll) n.scroll = s;
-        } else if (auto* g = dynamic_cast<CanvasGroup*>(p)) {
-            if (!group) group = g;
-        } else if (auto* gr = dynamic_cast<Graphic*>(p)) {
-            n.raycastTarget = n.raycastTarget || gr->raycastTarget;
+        switch (p->WidgetRole()) {
+            case UiRole::Button:
+                if (!n.button) n.button = static_cast<Button*>(p);
+                break;
+            case UiRole::ScrollView:
+                if (!n.scroll) n.scroll = static_cast<ScrollView*>(p);
+                break;
+            case UiRole::CanvasGroup:
+                if (!group) group = static_cast<CanvasGroup*>(p);
+                break;
+            case UiRole::Graphic:
+                n.raycastTarget = n.raycastTarget || static_cast<Graphic*>(p)->raycastTarget;
+                break;
+            default:
+                break;
         }
     }
     if (n.button || n.scroll) n.raycastTarget = true;
@@ -45,19 +52,28 @@ void ReadComponents(Object& o, const WidgetNode* parent, WidgetNode& n) {
     }
 }
 
+// The first component of `o` playing `role` that is not being removed (what Object::Get gives for its
+// class), or nullptr.
+template <typename T>
+T* FindByRole(const Object& o, UiRole role) {
+    for (const auto& c : o.Components())
+        if (c->WidgetRole() == role && !c->DestroyPending()) return static_cast<T*>(c.get());
+    return nullptr;
+}
+
 void LayOutChildren(Object& o, int self, std::vector<WidgetNode>& out) {
     for (size_t i = 0; i < o.ChildCount(); ++i) {
         Object* ch = o.Child(i);
         if (!ch || !ch->ActiveSelf() || ch->Destroying()) continue;
         // A canvas inside a canvas draws itself, in its own sorting order.
-        if (Canvas* inner = ch->Get<Canvas>(); inner && inner->Enabled()) continue;
+        if (Canvas* inner = FindByRole<Canvas>(*ch, UiRole::Canvas); inner && inner->Enabled()) continue;
 
         WidgetNode n;
         n.object = ch;
         n.parent = self;
         const WidgetNode& parent = out[static_cast<size_t>(self)];
         ReadComponents(*ch, &parent, n);
-        auto* rt = ch->Get<RectTransform>();
+        auto* rt = FindByRole<RectTransform>(*ch, UiRole::RectTransform);
         RectLayout layout = rt ? rt->layout : RectLayout::Stretch();
         Vec2 scale = ch->LocalScale();
         if (n.button) scale = scale * n.button->LookScale();

@@ -30,11 +30,10 @@ eng::Routine SetupScene::Run() {
     co_await eng::Seconds(kSettingsWait);
 
     if (engine().HasScene(kAchievementScene) && !engine().GetScene(kAchievementScene)) {
-        achievementLoad_ = engine().LoadSceneAsync(kAchievementScene, eng::LoadMode::Additive);
-        // The wait reads the load through this component: the condition holds no share of it.
-        if (achievementLoad_)
-            co_await eng::Until([this] { return !achievementLoad_ || achievementLoad_->done; });
-        achievementLoad_.reset();
+        auto load = engine().LoadSceneAsync(kAchievementScene, eng::LoadMode::Additive);
+        // Polled frame by frame: g++ 12 destroys a capturing lambda temporary inside a co_await expression
+        // twice, which freed the load's handle while the wait still held it.
+        while (load && !load->done) co_await eng::NextFrame();
     }
     while (engine().clock().Time() - startedAt < kSplashSeconds) co_await eng::NextFrame();
 

@@ -6,15 +6,13 @@
 // or "map" for everyone else.
 
 #include <functional>
-#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 
 namespace eng {
 class Engine;
-struct AsyncOperation;
-}  // namespace eng
+}
 
 class SetupScene : public eng::Component {
 public:
@@ -38,6 +36,4 @@ public:
 
 private:
     eng::Routine Run();
-    // The achievement scene's load while the splash waits for it.
-    std::shared_ptr<eng::AsyncOperation> achievementLoad_;
 };

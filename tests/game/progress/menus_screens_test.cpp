@@ -167,6 +167,34 @@ TEST_F(MenusTest, TheSoundSwitchesStoreTheirValuesAndSetTheMixer) {
     EXPECT_FALSE(engine().store().HasUnsavedChanges()) << "saved at once";
 }
 
+TEST_F(MenusTest, TheSymbolsSwitchStoresItsOwnKey) {
+    LoadAndPlay(fixture_level::kPets);
+    Menus()->MenuSettings->SetActive(true);
+    Advance(0.4);
+    eng::Object* symbolsOff = Menu("MenuSettings")->Find("Image/SymbolsOnRow/SymbolsOn/Off");
+    ASSERT_TRUE(symbolsOff);
+    EXPECT_TRUE(symbolsOff->ActiveSelf()) << "symbols are off until switched on";
+    const int sound = engine().store().GetInt("Sound", -1);
+    const float music = engine().store().GetFloat("Music", -1);
+
+    ASSERT_TRUE(Press("MenuSettings", "ColorSymbols"));
+    EXPECT_FALSE(symbolsOff->ActiveSelf());
+    EXPECT_EQ(engine().store().GetInt("ColorBlindSymbols", -1), 1);
+    EXPECT_EQ(engine().store().GetInt("Sound", -1), sound) << "the sound settings are left alone";
+    EXPECT_EQ(engine().store().GetFloat("Music", -1), music);
+    EXPECT_FALSE(engine().store().HasUnsavedChanges()) << "saved at once";
+
+    // Shown again, the mark follows the store; then the switch turns the symbols off.
+    Menus()->MenuSettings->SetActive(false);
+    symbolsOff->SetActive(true);
+    Menus()->MenuSettings->SetActive(true);
+    EXPECT_FALSE(symbolsOff->ActiveSelf()) << "the mark follows the stored setting";
+    Advance(0.4);
+    ASSERT_TRUE(Press("MenuSettings", "ColorSymbols"));
+    EXPECT_TRUE(symbolsOff->ActiveSelf());
+    EXPECT_EQ(engine().store().GetInt("ColorBlindSymbols", -1), 0);
+}
+
 struct FitCase {
     const char* name;
     float width, height;
