@@ -12,16 +12,6 @@
 
 namespace color_symbols {
 
-bool On(const eng::Store& store) {
-    static const std::string key = kKey;
-    return store.GetInt(key, 0) == 1;
-}
-
-void SetOn(eng::Engine& engine, bool on) {
-    engine.store().SetInt(kKey, on ? 1 : 0);
-    engine.store().Save();
-}
-
 const char* ArtFor(ItemColor color) {
     switch (color) {
         case ItemColor::BLUE:

@@ -1,31 +1,23 @@
 #pragma once
-// Colour-blind symbols: a setting of its own (stored under kKey) that draws a distinct white symbol on
-// every bubble colour. ColorSymbol sits on a bubble and shows the symbol of its kind's colour on a child
-// picture above the bubble's own; AimLineSymbol sits on the aim line and shows the launch bubble's symbol
-// at the line's end. Both only draw: the board rules never see the symbols.
-// Main thread only.
+// Colour-blind symbols: a setting of its own (progress/color_symbols_setting.h) that draws a distinct white
+// symbol on every bubble colour. ColorSymbol sits on a bubble and shows the symbol of its kind's colour on a
+// child picture above the bubble's own; AimLineSymbol sits on the aim line and shows the launch bubble's
+// symbol at the line's end. Both only draw: the board rules never see the symbols. Main thread only.
 
 #include <string>
 
 #include "core/item_enums.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "progress/color_symbols_setting.h"
 
 namespace eng {
-class Engine;
 class SpriteRenderer;
-class Store;
 }  // namespace eng
 class ItemKind;
 
 namespace color_symbols {
 
-// The stored switch: 1 draws the symbols, absent or 0 does not.
-inline constexpr const char* kKey = "ColorBlindSymbols";
-
-bool On(const eng::Store& store);
-// Stores the switch and saves the store at once.
-void SetOn(eng::Engine& engine, bool on);
 // The symbol art of a bubble colour ("symbol_blue", …), or nullptr for a colour without one (random,
 // Unbreakable).
 const char* ArtFor(ItemColor color);

@@ -34,9 +34,14 @@ eng::Object* MapButton(eng::Object* hud, const char* name, const char* art, floa
     return o;
 }
 
+// Finger hints pulse for this long each time they show, then rest: a map left alone stops being drawn.
+constexpr float kFingerSettleSeconds = 6.0f;
+
 eng::Object* Finger(eng::Object* parent, const char* name, float x, float y, float size) {
     eng::Object* finger = mw::Picture(parent, name, "hint_finger", {x, y}, {size, size * 1.2f});
-    finger->Add<eng::Animator>()->AddClip(eng::Pulse(0.9f, 0.14f).Build());
+    eng::Animator* pulse = finger->Add<eng::Animator>();
+    pulse->settleAfter = kFingerSettleSeconds;
+    pulse->AddClip(eng::Pulse(0.9f, 0.14f).Build());
     return finger;
 }
 

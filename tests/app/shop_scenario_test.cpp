@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <signal.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
@@ -69,6 +70,24 @@ TEST_F(ShopScenario, ACancelledSheetLeavesTheBalanceAndRecordsTheCancel) {
     EXPECT_EQ(d["prefs"]["Gems"], 20);
 }
 
+// The number of purchases the game at `data` has recorded so far, read from its store while it runs (the
+// store is SQLite in WAL mode, so a reader never disturbs the writer); 0 while it cannot be read yet.
+int RecordedPurchases(const std::string& data) {
+    sqlite3* db = nullptr;
+    int count = 0;
+    if (sqlite3_open_v2((data + "/prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 50);
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM kv WHERE key LIKE 'PurchaseLedger.%'", -1, &query,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(query) == SQLITE_ROW)
+            count = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
 // The whole game killed with SIGKILL at a random moment of a run of purchases, 20 times: every purchase
 // it paid for is delivered exactly once at the next start, onto the stored balance.
 TEST_F(ShopScenario, KilledAtAnyMomentOfARunOfPurchasesEveryPaymentIsDeliveredOnceAtTheNextStart) {
@@ -126,6 +145,11 @@ TEST_F(ShopScenario, KilledAtAnyMomentOfARunOfPurchasesEveryPaymentIsDeliveredOn
             execv(argv[0], argv.data());
             _exit(127);
         }
+        // The kill lands at a random moment after the first purchase was recorded, however long the
+        // start takes on a busy machine (up to a minute of real time).
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (RecordedPurchases(data) == 0 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::this_thread::sleep_for(std::chrono::milliseconds(millis(rng)));
         kill(child, SIGKILL);
         int status = 0;

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/base/log.h"
 #include "platform/net/curl_transfer.h"
@@ -42,6 +44,26 @@ std::string Malformed(const HttpRequest& r, const std::string& dataDir) {
     if (r.target == HttpTarget::File && !DataFilePath(dataDir, r.fileName))
         return "the file name is not inside the data folder";
     return {};
+}
+
+// The host name of an https address, lower case, without user info, port or a trailing dot.
+std::string HostOf(const std::string& url) {
+    std::string rest = url.substr(std::string("https://").size());
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (size_t at = rest.rfind('@'); at != std::string::npos) rest = rest.substr(at + 1);
+    if (!rest.empty() && rest.front() != '[') rest = rest.substr(0, rest.find(':'));
+    for (char& c : rest) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!rest.empty() && rest.back() == '.') rest.pop_back();
+    return rest;
+}
+
+// Names under the reserved top-level domain "invalid" never resolve, so they are not looked up: the
+// packaged addresses use it, and a lookup that a slow or absent resolver lets run into its time-out
+// would otherwise turn "offline" into a time-out error.
+bool NeverResolves(const std::string& host) {
+    constexpr std::string_view kSuffix = ".invalid";
+    return host == "invalid" || (host.size() > kSuffix.size() &&
+                                 host.compare(host.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0);
 }
 
 }  // namespace
@@ -89,6 +111,13 @@ std::shared_ptr<HttpTask> HttpsClient::Send(HttpRequest request) {
         eng::Log::Error("HTTPS: refused {}: {}", task->Request().url, why);
         HttpResponse r;
         r.error = why;
+        task->Finish(std::move(r));
+        return task;
+    }
+    if (NeverResolves(HostOf(task->Request().url))) {
+        HttpResponse r;
+        r.error = "the server's name did not resolve";
+        r.hostNotFound = true;
         task->Finish(std::move(r));
         return task;
     }

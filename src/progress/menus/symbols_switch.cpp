@@ -1,7 +1,7 @@
 #include "progress/menus/symbols_switch.h"
 
 #include "engine/core/engine.h"
-#include "play/color_symbols.h"
+#include "progress/color_symbols_setting.h"
 
 namespace symbols_switch {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The colour-blind symbols switch of the settings menu and the mark that shows it, on the stored
-// setting of color_symbols.h.
+// setting of progress/color_symbols_setting.h.
 
 #include "engine/core/component.h"
 

@@ -1,4 +1,6 @@
 // The fortune wheel on the map: its free-spin timer, countdown, prizes and video spins.
+#include <fmt/format.h>
+
 #include <string>
 
 #include "bonus_fixture.h"
@@ -86,12 +88,12 @@ TEST_F(FortuneWheelTest, TheDrawnPrizeIsPaidShownAndTheOneTheWheelStopsOn) {
     if (last.kind == "Gems") {
         EXPECT_EQ(InitScript::Gems, gems + last.amount);
         EXPECT_EQ(store().GetInt("Gems"), gems + last.amount);
-        EXPECT_EQ(slot.label, "x" + std::to_string(last.amount));
+        EXPECT_EQ(slot.label, fmt::format("x{}", last.amount));
         EXPECT_EQ(wheel->winPopup->Child(0)->Get<eng::Text>()->text,
-                  "Won coins : " + std::to_string(last.amount));
+                  fmt::format("Won coins : {}", last.amount));
     } else if (last.kind != "FreeSpin") {
         EXPECT_EQ(store().GetInt(last.kind), last.amount);
-        EXPECT_EQ(slot.label, "x" + std::to_string(last.amount));
+        EXPECT_EQ(slot.label, fmt::format("x{}", last.amount));
     }
 }
 
@@ -122,7 +124,7 @@ TEST_P(WheelPrizeTest, EachKindOfPrizeGoesIntoTheStockWithItsLine) {
     const int amount = LastPrize::Last()->amount;
     EXPECT_GE(amount, 1);
     EXPECT_EQ(store().GetInt(c.storeKey), before + amount);
-    EXPECT_EQ(wheel->winPopup->Child(0)->Get<eng::Text>()->text, c.line + std::to_string(amount));
+    EXPECT_EQ(wheel->winPopup->Child(0)->Get<eng::Text>()->text, fmt::format("{}{}", c.line, amount));
     EXPECT_TRUE(wheel->closeIndicator->ActiveInHierarchy());
     EXPECT_TRUE(wheel->closeButton->interactable);
 }

@@ -1,5 +1,6 @@
 // The mini-game widgets on a running engine: rounds, their price, the should-buy event, the prize drawn
 // being the one paid and the one shown, and the chest game's picks.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -25,8 +26,7 @@ protected:
         wheel->face = face->Add<plat::WheelFace>();
         wheel->spinSeconds = 3;
         for (int i = 0; i < 6; ++i) {
-            wheel->prizes.push_back(
-                {"prize" + std::to_string(i), "", 1.0f, [this, i] { paid.push_back(i); }});
+            wheel->prizes.push_back({fmt::format("prize{}", i), "", 1.0f, [this, i] { paid.push_back(i); }});
             wheel->icons.push_back(eng::CreateWidget(face, "Icon", eng::RectLayout::Fixed({40, 40})));
         }
         wheel->onRoundEnded.Add([this](const plat::RoundReport& r) { reports.push_back(r); });
@@ -58,7 +58,7 @@ TEST_F(PrizeWheelTest, TheDrawnPrizeIsTheOnePaidAndTheOneTheWheelStopsOn) {
         EXPECT_EQ(paid.back(), drawn);
         ASSERT_EQ(reports.size(), static_cast<size_t>(round + 1));
         EXPECT_EQ(reports.back().slot, drawn);
-        EXPECT_EQ(reports.back().picture, "prize" + std::to_string(drawn));
+        EXPECT_EQ(reports.back().picture, fmt::format("prize{}", drawn));
     }
     EXPECT_GT(pegs, 12 * 6 * 4) << "at least four whole turns of pegs per spin";
 }
@@ -144,8 +144,7 @@ protected:
         hunt = window->Add<plat::TreasureHunt>();
         hunt->initialFreeRounds = 1;
         for (int i = 0; i < 3; ++i) {
-            hunt->prizes.push_back(
-                {"prize" + std::to_string(i), "+1", 1.0f, [this, i] { paid.push_back(i); }});
+            hunt->prizes.push_back({fmt::format("prize{}", i), "+1", 1.0f, [this, i] { paid.push_back(i); }});
             eng::Object* chest = eng::CreateWidget(window, "Chest", eng::RectLayout::Fixed({100, 100}));
             chest->Add<eng::Image>(hunt->closedArt);
             chest->Add<eng::Button>();
@@ -181,7 +180,7 @@ TEST_F(TreasureHuntTest, APickOpensThatChestAndLiftsOutThePrizeItPays) {
     ASSERT_EQ(paid.size(), 1u);
     eng::Object* prize = hunt->chests[1].prize.Get();
     EXPECT_TRUE(prize->ActiveInHierarchy());
-    EXPECT_EQ(prize->Get<eng::Image>()->art, "prize" + std::to_string(paid[0]));
+    EXPECT_EQ(prize->Get<eng::Image>()->art, fmt::format("prize{}", paid[0]));
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(hunt->IsOpen(1));
 }

@@ -212,6 +212,23 @@ TEST_F(HttpsClientTest, MalformedRequestsAreRefusedBeforeAnyTransfer) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data_.Path()).parent_path() / "outside.txt"));
 }
 
+// Addresses on the reserved domain "invalid" (the packaged defaults) fail at once as not resolving, whatever
+// the machine's resolver would do with them.
+TEST_F(HttpsClientTest, AddressesOnTheReservedInvalidDomainFailAtOnceAsNotResolving) {
+    auto client = Client();
+    for (const char* url :
+         {"https://settings.pomelia.invalid/a.txt", "https://USER@Promo.Pomelia.INVALID.:443/x",
+          "https://invalid/", "https://a.invalid?q=1"}) {
+        HttpRequest r;
+        r.url = url;
+        auto task = client->Send(r);
+        ASSERT_TRUE(task->Done()) << url << " needs no lookup";
+        EXPECT_FALSE(task->Response().ok) << url;
+        EXPECT_TRUE(task->Response().hostNotFound) << url;
+        EXPECT_EQ(task->Response().error, "the server's name did not resolve") << url;
+    }
+}
+
 TEST_F(HttpsClientTest, DownloadsToAFileInsideTheDataFolder) {
     auto client = Client();
     HttpRequest r = Get("/ok");
