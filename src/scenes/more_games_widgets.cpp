@@ -17,8 +17,9 @@ using CrossPromotion::MoreGames;
 using CrossPromotion::MoreGamesButton;
 namespace {
 
-// Centre, canvas pixels from the top-left corner: the left column of map buttons, under the chest.
-constexpr eng::Vec2 kButtonAt{96, 690};
+// Centre, canvas pixels from the top-left corner: the left column of map buttons, well under the chest
+// (whose button and label reach down to about 720).
+constexpr eng::Vec2 kButtonAt{96, 840};
 constexpr eng::Vec2 kButtonSize{112, 112};
 constexpr eng::Vec2 kPanelSize{620, 780};
 constexpr eng::Vec2 kChoiceSize{230, 260};
