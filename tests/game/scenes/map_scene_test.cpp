@@ -146,6 +146,21 @@ INSTANTIATE_TEST_SUITE_P(Stars, MapUnlock,
                                            UnlockCase{"TwoStarred", {2, 2}, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every packaged level has its point on the road, numbered 1 … 200 without a gap.
+TEST_F(MapSceneTest, TheMapHoldsOnePointForEachOfTheTwoHundredPackagedLevels) {
+    Start();
+    OpenMap();
+    std::vector<MapLevel*> points = engine().FindComponents<MapLevel>();
+    ASSERT_EQ(points.size(), 200u);
+    std::vector<bool> seen(201, false);
+    for (MapLevel* p : points) {
+        ASSERT_GE(p->Number, 1);
+        ASSERT_LE(p->Number, 200);
+        EXPECT_FALSE(seen[static_cast<size_t>(p->Number)]) << "point " << p->Number << " twice";
+        seen[static_cast<size_t>(p->Number)] = true;
+    }
+}
+
 TEST_F(MapSceneTest, ALevelOpensOnTheStarOfTheOneBeforeItEvenAfterAGap) {
     Start();
     StoreStars({2, 2, 0, 3});
