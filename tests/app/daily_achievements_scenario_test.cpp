@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 #include <nlohmann/json.hpp>
+#include "scenario_folder.h"
 #include "sim_process.h"
 
 #include <filesystem>
@@ -16,20 +17,9 @@ namespace {
 
 using test::Sim;
 
-class DailyScenario : public ::testing::Test {
+class DailyScenario : public test::ScenarioFolder {
 protected:
-    void SetUp() override {
-        base_ = std::filesystem::temp_directory_path() / ("pomelia-daily-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(base_);
-        std::filesystem::create_directories(base_);
-    }
-    void TearDown() override { std::filesystem::remove_all(base_); }
-    std::string Path(const std::string& name) const { return (base_ / name).string(); }
-    nlohmann::json ReadDump(const std::string& path) const {
-        std::ifstream in(path);
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-    std::filesystem::path base_;
+    DailyScenario() : ScenarioFolder("pomelia-daily-") {}
 };
 
 TEST_F(DailyScenario, BackOnTheMapTheFirstAchievementIsEarnedAndDayOneClaimedFromTheMapButtonAndDoubled) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
+#include "scenario_folder.h"
 #include "sim_process.h"
 
 #include <algorithm>
@@ -17,22 +18,9 @@ namespace {
 
 using test::Sim;
 
-class Scenario : public ::testing::Test {
+class Scenario : public test::ScenarioFolder {
 protected:
-    void SetUp() override {
-        base_ = std::filesystem::temp_directory_path() /
-                ("pomelia-scenario-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(base_);
-        std::filesystem::create_directories(base_);
-    }
-    void TearDown() override { std::filesystem::remove_all(base_); }
-    std::string Path(const std::string& name) const { return (base_ / name).string(); }
-    nlohmann::json ReadDump(const std::string& path) const {
-        std::ifstream in(path);
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-    std::filesystem::path base_;
+    Scenario() : ScenarioFolder("pomelia-scenario-") {}
 };
 
 // A whole session in two starts of the game on one data folder: a new player goes from the splash

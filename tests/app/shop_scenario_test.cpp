@@ -15,26 +15,14 @@
 #include <string>
 #include <thread>
 
+#include "scenario_folder.h"
 #include "sim_process.h"
 
 namespace {
 
-class ShopScenario : public ::testing::Test {
+class ShopScenario : public test::ScenarioFolder {
 protected:
-    void SetUp() override {
-        base_ = std::filesystem::temp_directory_path() /
-                ("pomelia-shop-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(base_);
-        std::filesystem::create_directories(base_);
-    }
-    void TearDown() override { std::filesystem::remove_all(base_); }
-    std::string Path(const std::string& name) const { return (base_ / name).string(); }
-    nlohmann::json ReadDump(const std::string& path) const {
-        std::ifstream in(path);
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-    std::filesystem::path base_;
+    ShopScenario() : ScenarioFolder("pomelia-shop-") {}
 };
 
 TEST_F(ShopScenario, BuyingAGemPackFromTheMapCreditsTheGemsAndDeliversTheLedgerEntry) {
