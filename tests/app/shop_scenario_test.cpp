@@ -109,30 +109,11 @@ TEST_F(ShopScenario, KilledAtAnyMomentOfARunOfPurchasesEveryPaymentIsDeliveredOn
     int bought = 0;
     for (int run = 0; run < 20; ++run) {
         const std::string data = Path("data" + std::to_string(run));
-        std::vector<std::string> args = {POMELIA_SIM_PATH,
-                                         "run",
-                                         "--from-start",
-                                         "--seed",
-                                         "1",
-                                         "--data-dir",
-                                         data,
-                                         "--now",
-                                         "2026-06-15T12:00:00",
-                                         "--config",
-                                         scenarios + "/purchase_confirm.json",
-                                         "--input",
-                                         Path("many.txt")};
-        const pid_t child = fork();
+        const pid_t child = test::StartSim(
+            {"run", "--from-start", "--seed", "1", "--data-dir", data, "--now", "2026-06-15T12:00:00",
+             "--config", scenarios + "/purchase_confirm.json", "--input", Path("many.txt")},
+            true);
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::freopen("/dev/null", "w", stdout);
-            std::freopen("/dev/null", "w", stderr);
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
         // The kill lands at a random moment after the first purchase was recorded, however long the
         // start takes on a busy machine (up to a minute of real time).
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
