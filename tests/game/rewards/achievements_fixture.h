@@ -11,6 +11,7 @@
 #include "core/event_manager.h"
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
+#include "game/headless_game_options.h"
 #include "progress/init_script.h"
 #include "progress/map/map_progress_manager.h"
 #include "rewards/achievements/achievement_checker.h"
@@ -35,13 +36,7 @@ protected:
 
     // The game engine, through the start-up scene onto the map.
     eng::Engine& Start() {
-        pomelia::AppOptions o;
-        o.manualClock = true;
-        o.manualStart = eng::DateTime(2026, 6, 15, 12, 0, 0, 0, eng::DateTimeKind::Local);
-        o.target = pomelia::RenderTarget::None;
-        o.audio = false;
-        o.seed = 7;
-        o.dataDir = dir_.Path();
+        pomelia::AppOptions o = test::HeadlessGameOptions(dir_.Path());
         engine_ = pomelia::CreateGameEngine(o);
         engine_->store().SetInt(StoreMapProgressManager::GetLevelKey(1), 3);
         engine_->store().Save();

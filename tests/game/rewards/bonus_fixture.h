@@ -17,6 +17,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/headless_game_options.h"
 #include "platform/minigames/prize_wheel.h"
 #include "platform/minigames/treasure_hunt.h"
 #include "progress/init_script.h"
@@ -42,13 +43,7 @@ protected:
     // The game's engine on this test's data folder; `videos`: every rewarded video ready and watched.
     eng::Engine& Start(bool videos = false) {
         engine_.reset();
-        pomelia::AppOptions o;
-        o.manualClock = true;
-        o.manualStart = eng::DateTime(2026, 6, 15, 12, 0, 0, 0, eng::DateTimeKind::Local);
-        o.target = pomelia::RenderTarget::None;
-        o.audio = false;
-        o.seed = 7;
-        o.dataDir = dir_.Path();
+        pomelia::AppOptions o = test::HeadlessGameOptions(dir_.Path());
         if (videos) {
             o.configFile = dir_.Path() + "/videos.json";
             std::ofstream(o.configFile) << R"({"adsReady": true, "adResult": "finished", "adsFillRate": 1})";

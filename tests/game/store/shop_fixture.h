@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/headless_game_options.h"
 #include "platform/platform_services.h"
 #include "platform/purchase/store_sheet.h"
 #include "progress/init_script.h"
@@ -42,13 +43,7 @@ protected:
     eng::Engine& Start() {
         engine_.reset();
         Shop::ResetState();
-        pomelia::AppOptions o;
-        o.manualClock = true;
-        o.manualStart = eng::DateTime(2026, 6, 15, 12, 0, 0, 0, eng::DateTimeKind::Local);
-        o.target = pomelia::RenderTarget::None;
-        o.audio = false;
-        o.seed = 7;
-        o.dataDir = dir_.Path();
+        pomelia::AppOptions o = test::HeadlessGameOptions(dir_.Path());
         engine_ = pomelia::CreateGameEngine(o);
         return *engine_;
     }
