@@ -2,6 +2,7 @@
 // in the format the game reads, the same seed gives the same level, and the star scores follow the bot's
 // winning scores within the level checker's bound.
 #include "level_gen.h"
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,7 @@ struct SymbolCase {
     const char* name;
     char symbol;
     int low, high;
+    friend void PrintTo(const SymbolCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LayoutSymbols : public ::testing::TestWithParam<SymbolCase> {};

@@ -1,6 +1,7 @@
 // The difficulty report: the bot's figures are read and checked, the level files give the limits and
 // stars, and the table and the plot show every level in order.
 #include "level_report.h"
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ struct BadCase {
     const char* name;
     const char* json;
     const char* says;
+    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BadFigures : public ::testing::TestWithParam<BadCase> {};

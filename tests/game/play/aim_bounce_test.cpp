@@ -1,5 +1,6 @@
 // The aim line at a side wall: the contact point, the bounce direction, the bubble predicted after the
 // bounce, and the short stub versus the long segment of the aim boost.
+#include <ostream>
 #include "aim_fixture.h"
 #include "services/remote/game_remote_settings.h"
 
@@ -20,6 +21,7 @@ struct WallCase {
     const char* name;
     float aimDegrees;     // from straight up, positive to the right
     float bounceDegrees;  // the second segment, from straight up
+    friend void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AimWallTable : public AimBounceTest, public ::testing::WithParamInterface<WallCase> {};

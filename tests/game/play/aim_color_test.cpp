@@ -1,4 +1,5 @@
 // The aim line's colour: the table by item kind, and the line taking the launch bubble's colour.
+#include <ostream>
 #include "aim_fixture.h"
 
 namespace {
@@ -9,6 +10,7 @@ struct ColorCase {
     ItemColor color;
     Powerups powerUp;
     eng::Color expected;
+    friend void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 constexpr eng::Color kYellow{1, 0.9215686f, 0.0156863f, 1};

@@ -1,6 +1,7 @@
 // Colour-blind symbols: one distinct symbol per bubble colour (pets and shells share their colour's),
 // drawn on the bubbles and at the aim line's end only while the stored setting is on.
 #include <filesystem>
+#include <ostream>
 #include <set>
 
 #include "aim_fixture.h"
@@ -14,6 +15,7 @@ struct SymbolCase {
     ItemTypes type;
     ItemColor color;
     const char* art;  // nullptr: no symbol
+    friend void PrintTo(const SymbolCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SymbolArt : public ::testing::TestWithParam<SymbolCase> {};

@@ -2,6 +2,8 @@
 // reach the platform's analytics file.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -25,6 +27,7 @@ struct LevelCase {
     const char* event;  // nullptr: nothing is sent
     const char* bucket;
     const char* value;
+    friend void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LevelBucketTest : public AnalyticsTest, public ::testing::WithParamInterface<LevelCase> {};
@@ -148,6 +151,7 @@ TEST_F(AnalyticsTest, TheAnalyticsObjectIsKeptAcrossLoadsAndMadeOnce) {
 struct LanguageCase {
     const char* language;
     const char* group;  // nullptr: no event
+    friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.language; }
 };
 
 class LanguageGroupTest : public AnalyticsTest, public ::testing::WithParamInterface<LanguageCase> {};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "engine/store/store.h"
@@ -102,6 +104,7 @@ struct KeyCase {
     const char* name;
     int day;
     const char* key;
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RetentionKeyTest : public ::testing::TestWithParam<KeyCase> {};

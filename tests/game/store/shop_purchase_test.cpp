@@ -2,6 +2,7 @@
 // lock, what a cancel or failure leaves, VIP points, and payments delivered at the next start.
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -68,6 +69,7 @@ struct Unbought {
     const char* name;
     plat::PurchaseSheetAnswer answer;
     plat::LedgerState state;
+    friend void PrintTo(const Unbought& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShopUnbought : public ShopTest, public ::testing::WithParamInterface<Unbought> {};
