@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "board/pop_effect_pool.h"
+#include "board/pop_effect_pool_color.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
@@ -12,8 +14,6 @@
 #include "play/fireworks.h"
 #include "play/fireworks_spark.h"
 #include "play/mainscript.h"
-#include "board/pop_effect_pool.h"
-#include "board/pop_effect_pool_color.h"
 #include "play/pop_effect_pool_flash.h"
 #include "play/pop_effect_pool_object.h"
 #include "play/popup_score.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "board/pop_effect_pool.h"
 #include "engine/core/engine.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_burst.h"
 #include "engine/render/text_renderer.h"
 #include "game/board/board_fixture.h"
-#include "board/pop_effect_pool.h"
 #include "scenes/game_effects.h"
 #include "sound/sound_base.h"
 

@@ -29,7 +29,6 @@ TEST(PurchaseTypes, EveryFailureReasonHasItsName) {
 }  // namespace
 }  // namespace plat
 
-
 namespace plat {
 namespace {
 
