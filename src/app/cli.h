@@ -61,4 +61,26 @@ inline bool ParseSeed(std::string_view text, uint64_t& out) {
     return true;
 }
 
+// Reads a whole number from `low` to `high` written in decimal digits (a leading minus allowed); false for
+// anything else.
+inline bool ParseWholeNumber(std::string_view text, int low, int high, int& out) {
+    int v = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || v < low || v > high)
+        return false;
+    out = v;
+    return true;
+}
+
+// Reads a finite share from 0 to 1 (a win rate); false for anything else ("nan" and "inf" included).
+inline bool ParseShare(std::string_view text, double& out) {
+    double v = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v) ||
+        v < 0 || v > 1)
+        return false;
+    out = v;
+    return true;
+}
+
 }  // namespace pomelia

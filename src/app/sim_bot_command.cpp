@@ -41,15 +41,6 @@ int Usage(const std::string& why) {
     return 2;
 }
 
-bool ParseCount(const std::string& text, int low, int high, int& out) {
-    int v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || v < low || v > high)
-        return false;
-    out = v;
-    return true;
-}
-
 // "A-B" (or a single "A"): a range of level numbers, A no greater than B.
 bool ParseLevelRange(const std::string& text, int& first, int& last) {
     const size_t dash = text.find('-');
@@ -252,19 +243,16 @@ int BotCommand(const std::vector<std::string>& args) {
             if (!ParseSeed(v, seed))
                 return Usage("--seed takes a whole number from 1 to 18446744073709551615");
         } else if (a == "--runs") {
-            if (!ParseCount(v, 1, kMaxRuns, runs))
+            if (!ParseWholeNumber(v, 1, kMaxRuns, runs))
                 return Usage(fmt::format("--runs takes 1 to {}", kMaxRuns));
         } else if (a == "--jobs") {
-            if (!ParseCount(v, 1, kMaxJobs, jobs))
+            if (!ParseWholeNumber(v, 1, kMaxJobs, jobs))
                 return Usage(fmt::format("--jobs takes 1 to {}", kMaxJobs));
         } else if (a == "--out") {
             out = v;
         } else if (a == "--min-win-rate") {
             double rate = 0;
-            auto r = std::from_chars(v.data(), v.data() + v.size(), rate);
-            if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(rate) ||
-                rate < 0 || rate > 1)
-                return Usage("--min-win-rate takes a share from 0 to 1");
+            if (!ParseShare(v, rate)) return Usage("--min-win-rate takes a share from 0 to 1");
             minWinRate = rate;
         } else if (a == "--json") {
             json = v;

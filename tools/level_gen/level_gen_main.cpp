@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli.h"
 #include "level_gen.h"
 
 namespace fs = std::filesystem;
@@ -52,25 +53,6 @@ int Usage(const std::string& why) {
                  "[--layouts N] [--sim PATH]\n"
                  "                         [--check PATH] [--assets DIR]\n");
     return 2;
-}
-
-bool ParseInt(const std::string& text, int low, int high, int& out) {
-    int v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || v < low || v > high)
-        return false;
-    out = v;
-    return true;
-}
-
-bool ParseRate(const std::string& text, double& out) {
-    double v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v) ||
-        v < 0 || v > 1)
-        return false;
-    out = v;
-    return true;
 }
 
 // Runs `args` (no shell) with its output dropped; the exit code, or -1 when it did not exit.
@@ -186,48 +168,49 @@ int main(int argc, char** argv) {
         const std::string v = argv[i + 1];
         bool good = true;
         if (a == "--colours")
-            good = ParseInt(v, 2, 6, p.colours);
+            good = pomelia::ParseWholeNumber(v, 2, 6, p.colours);
         else if (a == "--rows")
-            good = ParseInt(v, 1, 60, p.rows);
+            good = pomelia::ParseWholeNumber(v, 1, 60, p.rows);
         else if (a == "--pets")
-            good = ParseInt(v, 1, 11, p.pets);
+            good = pomelia::ParseWholeNumber(v, 1, 11, p.pets);
         else if (a == "--shells")
-            good = ParseInt(v, 0, 220, p.shells);
+            good = pomelia::ParseWholeNumber(v, 0, 220, p.shells);
         else if (a == "--unbreakables")
-            good = ParseInt(v, 0, 220, p.unbreakables);
+            good = pomelia::ParseWholeNumber(v, 0, 220, p.unbreakables);
         else if (a == "--powerups")
-            good = ParseInt(v, 0, 220, p.powerups);
+            good = pomelia::ParseWholeNumber(v, 0, 220, p.powerups);
         else if (a == "--pet-rows") {
             const size_t dash = v.find('-');
-            good = dash != std::string::npos && ParseInt(v.substr(0, dash), 0, 59, p.petTop) &&
-                   ParseInt(v.substr(dash + 1), 0, 59, p.petBottom) && p.petTop <= p.petBottom;
+            good =
+                dash != std::string::npos && pomelia::ParseWholeNumber(v.substr(0, dash), 0, 59, p.petTop) &&
+                pomelia::ParseWholeNumber(v.substr(dash + 1), 0, 59, p.petBottom) && p.petTop <= p.petBottom;
         } else if (a == "--lamps")
             good = ParseLamps(v, p.lamps);
         else if (a == "--runs-of")
-            good = ParseInt(v, 0, 15, p.runChance);
+            good = pomelia::ParseWholeNumber(v, 0, 15, p.runChance);
         else if (a == "--spare")
-            good = ParseInt(v, 0, 100, spare);
+            good = pomelia::ParseWholeNumber(v, 0, 100, spare);
         else if (a == "--target")
-            good = ParseRate(v, target);
+            good = pomelia::ParseShare(v, target);
         else if (a == "--layout") {
             std::string text;
             if (!ReadFile(v, text)) return Usage("cannot read the layout " + v);
             if (auto why = levelgen::ParseLayout(text, p.layout)) return Usage(v + ": " + *why);
             p.rows = static_cast<int>(p.layout.size());
         } else if (a == "--moves")
-            good = ParseInt(v, 1, 999, p.moves);
+            good = pomelia::ParseWholeNumber(v, 1, 999, p.moves);
         else if (a == "--seed")
-            good = ParseInt(v, 1, 1000000000, seedInt);
+            good = pomelia::ParseWholeNumber(v, 1, 1000000000, seedInt);
         else if (a == "--runs")
-            good = ParseInt(v, 5, 1000, tools.runs);
+            good = pomelia::ParseWholeNumber(v, 5, 1000, tools.runs);
         else if (a == "--jobs")
-            good = ParseInt(v, 1, 64, tools.jobs);
+            good = pomelia::ParseWholeNumber(v, 1, 64, tools.jobs);
         else if (a == "--layouts")
-            good = ParseInt(v, 1, 1000, layouts);
+            good = pomelia::ParseWholeNumber(v, 1, 1000, layouts);
         else if (a == "--win-rate") {
             const size_t dash = v.find('-');
-            good = dash != std::string::npos && ParseRate(v.substr(0, dash), low) &&
-                   ParseRate(v.substr(dash + 1), high) && low <= high;
+            good = dash != std::string::npos && pomelia::ParseShare(v.substr(0, dash), low) &&
+                   pomelia::ParseShare(v.substr(dash + 1), high) && low <= high;
         } else if (a == "--out")
             out = v;
         else if (a == "--sim")
