@@ -10,6 +10,7 @@
 #include "board/creator_ball.h"
 #include "board/level_data.h"
 #include "board/square.h"
+#include "board_scene.h"
 #include "core/level_editor_base.h"
 #include "engine/base/log.h"
 #include "engine/base/resources.h"
@@ -25,19 +26,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // A fresh engine with the game scene loaded on the full fixture level; the board is built by Frame().
 std::unique_ptr<eng::Engine> MakeEngine() {
-    static bool ready = false;
-    if (!ready) {
-        LevelEditorBase::Create();
-        eng::Resources::SetRoot(std::string(POMELIA_BENCH_FIXTURES) + "/levels");
-        ready = true;
-    }
-    eng::EngineConfig config;
-    config.manualClock = true;
-    auto engine = std::make_unique<eng::Engine>(config);
-    engine->store().SetInt("OpenLevel", kFullLevel);
-    game_board::RegisterGameScene(*engine);
-    engine->LoadScene("game");
-    return engine;
+    return bench::BoardScene(kFullLevel);
 }
 
 void BM_LoadAndBuildFullLevel(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include "board/ball.h"
 #include "board/creator_ball.h"
 #include "board/square.h"
+#include "board_scene.h"
 #include "core/level_editor_base.h"
 #include "engine/base/resources.h"
 #include "engine/core/engine.h"
@@ -30,18 +31,7 @@ constexpr int kBurstRows = 9;     // rows 0-8 red: 99 bubbles, and the shot make
 constexpr int kHangingRows = 27;  // rows 9-35 below: 297 bubbles
 
 std::unique_ptr<eng::Engine> EmptyBoard() {
-    static bool ready = false;
-    if (!ready) {
-        LevelEditorBase::Create();
-        eng::Resources::SetRoot(std::string(POMELIA_BENCH_FIXTURES) + "/levels");
-        ready = true;
-    }
-    eng::EngineConfig config;
-    config.manualClock = true;
-    auto engine = std::make_unique<eng::Engine>(config);
-    engine->store().SetInt("OpenLevel", kEmptyLevel);
-    game_board::RegisterGameScene(*engine);
-    engine->LoadScene("game");
+    auto engine = bench::BoardScene(kEmptyLevel);
     for (int i = 0; i < 30; ++i) engine->Frame(kFrame);  // built, the field has settled
     return engine;
 }

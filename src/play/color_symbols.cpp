@@ -66,10 +66,15 @@ void Hide(eng::Ref<eng::SpriteRenderer>& ref) {
 }  // namespace
 
 void ColorSymbol::LateUpdate() {
+    // The switch first: it is off for most players, and then nothing else needs looking up.
+    if (!color_symbols::OnThisFrame(engine())) {
+        Hide(symbol_);
+        return;
+    }
     const Ball* ball = object().Get<Ball>();
     const eng::SpriteRenderer* bubble = ball ? ball->Picture() : nullptr;
     const char* art = ball ? color_symbols::ArtFor(ball->itemKind) : nullptr;
-    if (!art || !bubble || !bubble->visible || !color_symbols::On(engine().store())) {
+    if (!art || !bubble || !bubble->visible) {
         Hide(symbol_);
         return;
     }
@@ -92,7 +97,7 @@ void AimLineSymbol::LateUpdate() {
     const Square* square = slot ? slot->Get<Square>() : nullptr;
     const Ball* launch = square ? square->Busy() : nullptr;
     const char* art = launch ? color_symbols::ArtFor(launch->itemKind) : nullptr;
-    if (!art || !main || main->width <= 0 || main->points.empty() || !color_symbols::On(engine().store())) {
+    if (!art || !main || main->width <= 0 || main->points.empty() || !color_symbols::OnThisFrame(engine())) {
         Hide(symbol_);
         return;
     }

@@ -13,6 +13,9 @@ namespace color_symbols {
 inline constexpr const char* kKey = "ColorBlindSymbols";
 
 bool On(const eng::Store& store);
+// The switch as `engine`'s store holds it, read once a frame: every bubble asks each frame, and a store
+// lookup per bubble would cost more than the rest of a frame's symbol work.
+bool OnThisFrame(eng::Engine& engine);
 // Stores the switch and saves the store at once.
 void SetOn(eng::Engine& engine, bool on);
 
