@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/bot_stats.h"
+#include "app/child_report.h"
 #include "app/cli.h"
 #include "app/sim_bot.h"
 #include "engine/base/resources.h"
@@ -92,13 +93,7 @@ bool Start(Job& job) {
         close(fds[0]);
         std::vector<std::string> lines;
         const std::string report = Encode(PlayBotLevel(job.level, job.file, job.seed, lines));
-        size_t done = 0;
-        while (done < report.size()) {
-            const ssize_t n = write(fds[1], report.data() + done, report.size() - done);
-            if (n <= 0) break;
-            done += static_cast<size_t>(n);
-        }
-        close(fds[1]);
+        WriteReportAndClose(fds[1], report);
         std::fflush(nullptr);
         _exit(0);  // the parent's state is the parent's to tear down
     }
@@ -110,15 +105,7 @@ bool Start(Job& job) {
 
 // Reads what the child of `job` reported and waits for it; false when it crashed or reported nothing.
 bool Finish(Job& job, BotRunResult& result, std::string& why) {
-    std::string report;
-    char buffer[512];
-    for (;;) {
-        const ssize_t n = read(job.fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        report.append(buffer, static_cast<size_t>(n));
-    }
-    close(job.fd);
+    const std::string report = ReadReportAndClose(job.fd);
     int status = 0;
     while (waitpid(job.pid, &status, 0) < 0 && errno == EINTR) {
     }

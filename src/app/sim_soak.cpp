@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/child_report.h"
 #include "app/cli.h"
 #include "engine/base/resources.h"
 
@@ -95,26 +96,12 @@ SoakSessionResult RunInChild(const SoakLevel& level, uint64_t seed, double budge
             r = RunSoakSession(level, seed, budget, script);
         const std::string report = fmt::format("{:.6f} {} {} {}\n{}", r.seconds, r.shots, r.actions,
                                                r.end.empty() ? "-" : r.end, r.failure);
-        size_t done = 0;
-        while (done < report.size()) {
-            const ssize_t n = write(fds[1], report.data() + done, report.size() - done);
-            if (n <= 0) break;
-            done += static_cast<size_t>(n);
-        }
-        close(fds[1]);
+        WriteReportAndClose(fds[1], report);
         std::fflush(nullptr);
         _exit(0);  // the parent's state is the parent's to tear down
     }
     close(fds[1]);
-    std::string report;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = read(fds[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        report.append(buffer, static_cast<size_t>(n));
-    }
-    close(fds[0]);
+    const std::string report = ReadReportAndClose(fds[0]);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
