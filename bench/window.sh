@@ -63,8 +63,8 @@ make_returning() {
 }
 
 # One run: prints "mapped_ms rest_cpu aim_cpu rss_mb threads".
-# At rest: a returning player on the level map, no input. Aiming: a new player in level 1, its tip tapped
-# away, the finger held down on the board and moved about; RSS and threads are read in play.
+# At rest: a returning player on the level map, no input. Aiming: a new player in level 1, its start panel
+# tapped and its tip closed, the finger held down on the board and moved about; RSS and threads are read in play.
 one_run() {
   local bin="$1" env="$2" data="$work/data.$RANDOM" rest="$work/rest.$RANDOM"
   local t0 pid wid t1 a b c d
@@ -86,11 +86,13 @@ one_run() {
     sleep 0.01
   done
   t1=$(now_ms)
-  sleep 5  # past the splash into level 1 and its tip
+  sleep 5  # past the splash into level 1's start panel
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))" click 1
-  sleep 1
-  local cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT * 2 / 3))
+  sleep 3.5  # the tip comes up; its "Got it!" button is at two thirds of the height
+  xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT * 2 / 3))" click 1
+  sleep 1.5
+  local cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT / 2))
   xdotool mousemove "$cx" "$cy" mousedown 1
   c=$(ticks "$pid")
   local end=$(( $(now_ms) + seconds * 1000 )) i=0

@@ -7,7 +7,7 @@ namespace eng {
 namespace {
 
 // Pixels two areas may waste by being drawn as one (small neighbours are cheaper drawn together).
-constexpr int64_t kMergeSlack = 32 * 32;
+constexpr int64_t kMergeSlack = 16 * 16;
 
 bool SameColor(const Color& a, const Color& b) {
     return std::bit_cast<uint32_t>(a.r) == std::bit_cast<uint32_t>(b.r) &&
@@ -32,7 +32,7 @@ void FrameChanges::AddChanged(const FrameRecord& record, const RecordedDraw& d) 
     if (d.clipExact && d.pieceCount > 0) {
         auto pieces =
             record.Pieces().subspan(static_cast<size_t>(d.firstPiece), static_cast<size_t>(d.pieceCount));
-        for (const IntRect& p : pieces) areas_.push_back(p);
+        for (const DrawPiece& p : pieces) areas_.push_back(p.bounds);
         return;
     }
     if (!d.bounds.Empty()) areas_.push_back(d.bounds);
@@ -46,7 +46,9 @@ void FrameChanges::Merge() {
         for (size_t i = 0; i < areas_.size(); ++i) {
             for (size_t j = i + 1; j < areas_.size(); ++j) {
                 IntRect u = Union(areas_[i], areas_[j]);
-                if (u.Area() > areas_[i].Area() + areas_[j].Area() + kMergeSlack) continue;
+                int64_t covered =
+                    areas_[i].Area() + areas_[j].Area() - Intersect(areas_[i], areas_[j]).Area();
+                if (u.Area() > covered + kMergeSlack) continue;
                 areas_[i] = u;
                 areas_[j] = areas_.back();
                 areas_.pop_back();

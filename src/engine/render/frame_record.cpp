@@ -52,13 +52,13 @@ void Mix(uint64_t& h, const Color& c) {
     Mix(h, c.a);
 }
 
-// The whole pixels a shape spanning x0..x1, y0..y1 can touch: one pixel more on every side, which covers
-// how the software renderer rounds positions and sizes.
-IntRect Cover(float x0, float y0, float x1, float y1) {
-    int ix0 = static_cast<int>(std::floor(std::min(x0, x1))) - 1;
-    int iy0 = static_cast<int>(std::floor(std::min(y0, y1))) - 1;
-    int ix1 = static_cast<int>(std::ceil(std::max(x0, x1))) + 1;
-    int iy1 = static_cast<int>(std::ceil(std::max(y0, y1))) + 1;
+// The whole pixels a shape spanning x0..x1, y0..y1 can touch: `pad` pixels more on every side, which
+// covers how the software renderer rounds positions and sizes.
+IntRect Cover(float x0, float y0, float x1, float y1, int pad = 1) {
+    int ix0 = static_cast<int>(std::floor(std::min(x0, x1))) - pad;
+    int iy0 = static_cast<int>(std::floor(std::min(y0, y1))) - pad;
+    int ix1 = static_cast<int>(std::ceil(std::max(x0, x1))) + pad;
+    int iy1 = static_cast<int>(std::ceil(std::max(y0, y1))) + pad;
     return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
@@ -219,8 +219,12 @@ void FrameRecord::DrawGeometry(const Texture* texture, const Vertex* vertices, i
     IntRect bounds;
     int firstPiece = static_cast<int>(pieces_.size());
     if (bounded) {
+        // An even number of triangles per run: the window backend draws pairs that make a rectangle of
+        // texture as one sprite, pairing from the first triangle, and a run must not split a pair.
         int perPiece = std::max(1, (triangles + kMaxPieces - 1) / kMaxPieces);
+        perPiece += perPiece % 2;
         IntRect piece;
+        int pieceStart = 0;
         for (int t = 0; t < triangles; ++t) {
             const int* tri = idx + t * 3;
             if (t > 0 && exact && AxisAlignedPair(v, tri - 3, tri)) exact = false;
@@ -231,12 +235,15 @@ void FrameRecord::DrawGeometry(const Texture* texture, const Vertex* vertices, i
                 y0 = std::min(y0, v[tri[j]].position.y);
                 y1 = std::max(y1, v[tri[j]].position.y);
             }
-            piece = Union(piece, Cover(x0, y0, x1, y1));
+            // A rectangle of texture may be drawn as a turned sprite copy, whose corners are rounded
+            // to whole pixels before it is turned: a few pixels more.
+            piece = Union(piece, Cover(x0, y0, x1, y1, texture ? 4 : 1));
             if ((t + 1) % perPiece == 0 || t + 1 == triangles) {
                 bounds = Union(bounds, piece);
                 IntRect clipped = Intersect(piece, clip_);
-                if (!clipped.Empty()) pieces_.push_back(clipped);
+                if (!clipped.Empty()) pieces_.push_back({clipped, pieceStart * 3, (t + 1 - pieceStart) * 3});
                 piece = {};
+                pieceStart = t + 1;
             }
         }
     }
@@ -273,6 +280,33 @@ void FrameRecord::DrawCommand(const Command& c) {
     }
 }
 
+void FrameRecord::DrawPiecesIn(const RecordedDraw& d, const IntRect& area) {
+    const Command& c = commands_[d.command];
+    const Vertex* v = vertices_.data() + c.firstVertex;
+    const int* idx = c.indexCount ? indices_.data() + c.firstIndex : nullptr;
+    auto draw = [&](int first, int count) {
+        if (count <= 0) return;
+        if (idx)
+            target_.DrawGeometry(c.texture, v, c.vertexCount, idx + first, count);
+        else
+            target_.DrawGeometry(c.texture, v + first, count, nullptr, 0);
+    };
+    // Neighbouring runs that touch the area go in one call.
+    int first = 0, count = 0;
+    for (int i = 0; i < d.pieceCount; ++i) {
+        const DrawPiece& p = pieces_[d.firstPiece + i];
+        if (Intersect(p.bounds, area).Empty()) continue;
+        if (count > 0 && first + count == p.firstCorner) {
+            count += p.cornerCount;
+            continue;
+        }
+        draw(first, count);
+        first = p.firstCorner;
+        count = p.cornerCount;
+    }
+    draw(first, count);
+}
+
 void FrameRecord::Replay() {
     for (const Command& c : commands_) DrawCommand(c);
     target_.EndFrame();
@@ -291,7 +325,10 @@ void FrameRecord::ReplayAreas(std::span<const IntRect> areas) {
                 clip = wanted;
                 target_.SetClip(&clip);
             }
-            DrawCommand(commands_[d.command]);
+            if (d.clipExact && d.pieceCount > 0)
+                DrawPiecesIn(d, area);
+            else
+                DrawCommand(commands_[d.command]);
         }
     }
     target_.SetClip(nullptr);

@@ -17,6 +17,14 @@
 
 namespace eng {
 
+// A run of a geometry draw's triangles: its corners (into the draw's indices, or its vertices when it has
+// none) and the pixels they may touch.
+struct DrawPiece {
+    IntRect bounds;
+    int firstCorner = 0;
+    int cornerCount = 0;
+};
+
 // One draw of a recorded frame as the change finder sees it.
 struct RecordedDraw {
     int command = 0;     // index into the frame's commands
@@ -61,7 +69,7 @@ public:
 
     // What the change finder compares.
     std::span<const RecordedDraw> Draws() const { return draws_; }
-    std::span<const IntRect> Pieces() const { return pieces_; }
+    std::span<const DrawPiece> Pieces() const { return pieces_; }
     // True when draw `a` of this frame and draw `b` of `other` have the same content and clip.
     bool SameDraw(const RecordedDraw& a, const FrameRecord& other, const RecordedDraw& b) const;
     // The clear colour and target size the frame was recorded with.
@@ -83,6 +91,8 @@ private:
     // Adds the draw of the last command, with its bounds (before the clip) and whether they are known.
     void AddDraw(IntRect bounds, bool bounded, bool clipExact);
     void DrawCommand(const Command& c);
+    // Draws the triangles of geometry draw `d` whose pieces touch `area` (all others draw nothing there).
+    void DrawPiecesIn(const RecordedDraw& d, const IntRect& area);
 
     RenderBackend& target_;
     int width_ = 0, height_ = 0;
@@ -91,7 +101,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<RecordedDraw> draws_;
-    std::vector<IntRect> pieces_;
+    std::vector<DrawPiece> pieces_;
     std::vector<int> sequential_;  // 0, 1, 2, ... for geometry drawn without indices
 };
 

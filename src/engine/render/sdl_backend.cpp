@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
 #include "engine/base/log.h"
 
 namespace eng {
@@ -25,12 +29,77 @@ SDL_Color ToSdl(Color c) {
     return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)};
 }
 
+// Two triangles sharing an edge whose corners make a rectangle with the texture laid straight on it (any
+// turn, no shear, one colour), as the sprite draw that shows the same: the software renderer then copies
+// it whole instead of rasterising triangles, which is several times cheaper for the tiles of a line.
+bool QuadAsSprite(const Vertex* v, const int* a, const int* b, SpriteDraw& out) {
+    int p = -1, q = -1, s1 = -1, s2 = -1;
+    for (int i = 0; i < 3; ++i) {
+        bool inB = a[i] == b[0] || a[i] == b[1] || a[i] == b[2];
+        if (!inB)
+            p = p < 0 ? a[i] : -2;
+        else if (s1 < 0)
+            s1 = a[i];
+        else
+            s2 = a[i];
+        bool inA = b[i] == a[0] || b[i] == a[1] || b[i] == a[2];
+        if (!inA) q = q < 0 ? b[i] : -2;
+    }
+    if (p < 0 || q < 0 || s1 < 0 || s2 < 0 || s1 == s2) return false;
+    const Vertex &P = v[p], &Q = v[q], &S1 = v[s1], &S2 = v[s2];
+    if (!(P.color == Q.color && P.color == S1.color && P.color == S2.color)) return false;
+    Vec2 e1 = S1.position - P.position, e2 = S2.position - P.position;
+    Vec2 across = P.position + Q.position - S1.position - S2.position;
+    float l1 = std::sqrt(e1.x * e1.x + e1.y * e1.y), l2 = std::sqrt(e2.x * e2.x + e2.y * e2.y);
+    if (!(l1 >= 0.5f && l2 >= 0.5f) || std::fabs(across.x) + std::fabs(across.y) > 0.01f ||
+        std::fabs(e1.x * e2.x + e1.y * e2.y) > 1e-3f * l1 * l2)
+        return false;
+    Vec2 d1 = S1.uv - P.uv, d2 = S2.uv - P.uv, dq = Q.uv - P.uv - d1 - d2;
+    constexpr float kUv = 1e-5f;
+    if (std::fabs(dq.x) + std::fabs(dq.y) > kUv) return false;
+    Vec2 edgeU, edgeV;
+    float du, dv;
+    if (std::fabs(d1.y) <= kUv && std::fabs(d2.x) <= kUv && std::fabs(d1.x) > kUv && std::fabs(d2.y) > kUv) {
+        edgeU = e1, edgeV = e2, du = d1.x, dv = d2.y;
+    } else if (std::fabs(d1.x) <= kUv && std::fabs(d2.y) <= kUv && std::fabs(d2.x) > kUv &&
+               std::fabs(d1.y) > kUv) {
+        edgeU = e2, edgeV = e1, du = d2.x, dv = d1.y;
+    } else {
+        return false;
+    }
+    float u0 = std::min(P.uv.x, P.uv.x + du), v0 = std::min(P.uv.y, P.uv.y + dv);
+    float u1 = std::max(P.uv.x, P.uv.x + du), v1 = std::max(P.uv.y, P.uv.y + dv);
+    if (u0 < -kUv || v0 < -kUv || u1 > 1 + kUv || v1 > 1 + kUv) return false;  // a repeating texture
+    // Only whole tiles: a part of one (the ends of a scrolling line) changes every frame, and its
+    // triangles cost less than a new turned copy.
+    if (u1 - u0 < 1 - kUv || v1 - v0 < 1 - kUv) return false;
+    float lu = std::sqrt(edgeU.x * edgeU.x + edgeU.y * edgeU.y);
+    float lv = std::sqrt(edgeV.x * edgeV.x + edgeV.y * edgeV.y);
+    Vec2 dirU = edgeU * ((du > 0 ? 1.0f : -1.0f) / lu), dirV = edgeV * ((dv > 0 ? 1.0f : -1.0f) / lv);
+    // Screen y points down: an unmirrored sprite's v runs a quarter turn clockwise from its u.
+    float turn = dirV.x * -dirU.y + dirV.y * dirU.x;
+    if (std::fabs(turn) < 0.999f) return false;
+    Vec2 centre = P.position + (e1 + e2) * 0.5f;
+    out.dst = {centre.x - lu * 0.5f, centre.y - lv * 0.5f, lu, lv};
+    out.uv = {std::clamp(u0, 0.0f, 1.0f), std::clamp(v0, 0.0f, 1.0f), std::min(u1, 1.0f) - std::max(u0, 0.0f),
+              std::min(v1, 1.0f) - std::max(v0, 0.0f)};
+    float angle = std::atan2(dirU.y, dirU.x) * 57.29577951308232f;
+    out.angle = std::fabs(angle) < 1e-3f ? 0.0f : angle;
+    out.flipX = false;
+    out.flipY = turn < 0;
+    out.tint = P.color;
+    return true;
+}
+
 // The largest scaled copy kept, per side and in pixels (a sprite zoomed past it is scaled as it is drawn).
 constexpr int kMaxScaledSide = 4096;
 constexpr int64_t kMaxScaledPixels = 4096 * 2048;
 // Frames a scaled copy is kept without being drawn, and how often the old ones are looked for.
-constexpr uint64_t kScaledKeepFrames = 120;
-constexpr uint64_t kScaledSweepFrames = 60;
+constexpr uint64_t kScaledKeepFrames = 60;
+constexpr uint64_t kScaledSweepFrames = 15;
+// Bytes of copies held at most: past it, every copy the last frame did not draw goes at once (a sprite
+// that grows or turns every frame makes a new copy each frame).
+constexpr int64_t kMaxCopyBytes = 12 << 20;
 
 }  // namespace
 
@@ -49,6 +118,7 @@ SdlBackend::SdlBackend(std::shared_ptr<SdlDevice> device) : device_(std::move(de
 }
 
 SdlBackend::~SdlBackend() {
+    for (auto& [key, copy] : turned_) SDL_DestroyTexture(copy.texture);
     for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
 }
 
@@ -110,18 +180,98 @@ SDL_Texture* SdlBackend::ScaledCopy(const Texture& texture, const SDL_Rect& src,
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
     SDL_Rect c{clip_.x, clip_.y, clip_.w, clip_.h};
     SDL_RenderSetClipRect(r, clipped_ ? &c : nullptr);
-    scaled_.emplace(key, Scaled{copy, frame_});
+    scaled_.emplace(key, Scaled{copy, frame_, static_cast<int64_t>(w) * h * 4});
+    copyBytes_ += static_cast<int64_t>(w) * h * 4;
     return copy;
+}
+
+size_t SdlBackend::TurnedKeyHash::operator()(const TurnedKey& k) const {
+    uint64_t h = ScaledKeyHash{}(k.scaled);
+    h = (h ^ std::bit_cast<uint32_t>(k.angle)) * 0x100000001b3ull;
+    h = (h ^ k.tint) * 0x100000001b3ull;
+    return static_cast<size_t>((h ^ static_cast<uint32_t>(k.flip)) * 0x9e3779b97f4a7c15ull >> 7);
+}
+
+bool SdlBackend::DrawTurned(const Texture& texture, const SDL_Rect& src, int w, int h, const SpriteDraw& d,
+                            SDL_Color c) {
+    if (w <= 0 || h <= 0 || w > kMaxScaledSide || h > kMaxScaledSide) return false;
+    int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+    float angle = std::round(d.angle / kAngleStep) * kAngleStep;
+    angle = std::fmod(angle, 360.0f);
+    if (angle < 0) angle += 360.0f;
+    // The copy holds the turned sprite, tint included (so that drawing it is a plain blend), centred in
+    // the rectangle around it with two pixels to spare on every side.
+    double rad = angle * 3.14159265358979323846 / 180.0;
+    double cs = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
+    int cw = static_cast<int>(std::ceil(w * cs + h * sn)) + 4;
+    int ch = static_cast<int>(std::ceil(w * sn + h * cs)) + 4;
+    int ox = (cw - w) / 2, oy = (ch - h) / 2;
+    uint32_t tint = static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 |
+                    static_cast<uint32_t>(c.b) << 8 | c.a;
+    TurnedKey key{{texture.Serial(), src.x, src.y, src.w, src.h, w, h}, angle, flip, tint};
+    SDL_Texture* turned = nullptr;
+    if (auto it = turned_.find(key); it != turned_.end()) {
+        it->second.lastFrame = frame_;
+        turned = it->second.texture;
+    } else {
+        SDL_Renderer* r = device_->renderer;
+        SDL_Texture* base = texture.Native();
+        const SDL_Rect* baseSrc = &src;
+        if (src.w != w || src.h != h) {
+            base = ScaledCopy(texture, src, w, h);
+            baseSrc = nullptr;
+            if (!base) return false;
+        }
+        Uint32 format = 0;
+        if (SDL_QueryTexture(base, &format, nullptr, nullptr, nullptr) != 0) return false;
+        turned = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, cw, ch);
+        if (!turned) return false;
+        SDL_Texture* previous = SDL_GetRenderTarget(r);
+        if (SDL_SetRenderTarget(r, turned) != 0) {
+            SDL_DestroyTexture(turned);
+            return false;
+        }
+        // Transparent around the turned texels, which are written as they are (blending comes when the
+        // copy is drawn).
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(base, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(base, c.a);
+        SDL_Rect at{ox, oy, w, h};
+        SDL_RenderCopyEx(r, base, baseSrc, &at, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetRenderTarget(r, previous);
+        SDL_SetTextureBlendMode(base, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
+        SDL_Rect cr{clip_.x, clip_.y, clip_.w, clip_.h};
+        SDL_RenderSetClipRect(r, clipped_ ? &cr : nullptr);
+        turned_.emplace(key, Scaled{turned, frame_, static_cast<int64_t>(cw) * ch * 4});
+        copyBytes_ += static_cast<int64_t>(cw) * ch * 4;
+    }
+    // Placed by its centre, rounded down the same way wherever it is, so that moving a sprite moves its
+    // pixels and nothing else.
+    float cx = d.dst.x + d.dst.w * 0.5f, cy = d.dst.y + d.dst.h * 0.5f;
+    SDL_FRect dst{std::floor(cx - (ox + w * 0.5f)), std::floor(cy - (oy + h * 0.5f)), static_cast<float>(cw),
+                  static_cast<float>(ch)};
+    SDL_RenderCopyF(device_->renderer, turned, nullptr, &dst);
+    return true;
 }
 
 void SdlBackend::FrameDone() {
     ++frame_;
-    if (frame_ % kScaledSweepFrames != 0) return;
-    std::erase_if(scaled_, [this](const auto& entry) {
-        if (entry.second.lastFrame + kScaledKeepFrames >= frame_) return false;
+    bool full = copyBytes_ > kMaxCopyBytes;
+    if (frame_ % kScaledSweepFrames != 0 && !full) return;
+    uint64_t keep = full ? 1 : kScaledKeepFrames;
+    auto old = [this, keep](const auto& entry) {
+        if (entry.second.lastFrame + keep >= frame_) return false;
         SDL_DestroyTexture(entry.second.texture);
+        copyBytes_ -= entry.second.bytes;
         return true;
-    });
+    };
+    std::erase_if(scaled_, old);
+    std::erase_if(turned_, old);
 }
 
 void SdlBackend::ClearArea(const IntRect& area, Color clear) {
@@ -184,37 +334,62 @@ void SdlBackend::FillRect(const Rect& dst, Color color) {
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(device_->renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
+    // An opaque fill blended gives the colour itself; written straight it costs far less in software.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(device_->renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(device_->renderer, &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(device_->renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlBackend::DrawSprite(const Texture& texture, const SpriteDraw& d) {
-    SDL_Texture* t = texture.Native();
-    if (!t) return;
+    if (!texture.Native()) return;
     ++stats_.sprites;
+    Copy(texture, d);
+}
+
+bool SdlBackend::OutsideClip(const SpriteDraw& d) const {
+    float cx = d.dst.x + d.dst.w * 0.5f, cy = d.dst.y + d.dst.h * 0.5f;
+    float r = 0.5f * std::sqrt(d.dst.w * d.dst.w + d.dst.h * d.dst.h) + 4.0f;
+    float x0 = 0, y0 = 0, x1 = static_cast<float>(Width()), y1 = static_cast<float>(Height());
+    if (clipped_) {
+        x0 = std::max(x0, static_cast<float>(clip_.x));
+        y0 = std::max(y0, static_cast<float>(clip_.y));
+        x1 = std::min(x1, static_cast<float>(clip_.x + clip_.w));
+        y1 = std::min(y1, static_cast<float>(clip_.y + clip_.h));
+    }
+    return cx + r <= x0 || cx - r >= x1 || cy + r <= y0 || cy - r >= y1;
+}
+
+void SdlBackend::Copy(const Texture& texture, const SpriteDraw& d) {
+    SDL_Texture* t = texture.Native();
     SDL_Color c = ToSdl(d.tint);
     SDL_Rect src = SourceRect(texture, d);
     if (src.w <= 0 || src.h <= 0) return;
-    if (d.angle == 0 && !d.flipX && !d.flipY) {
-        int w = static_cast<int>(d.dst.w), h = static_cast<int>(d.dst.h);
-        if (UsesScaledCopy(src, w, h)) {
-            if (SDL_Texture* copy = ScaledCopy(texture, src, w, h)) {
-                SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(copy, c.a);
-                SDL_FRect dst{d.dst.x, d.dst.y, static_cast<float>(w), static_cast<float>(h)};
+    bool turned = d.angle != 0 || d.flipX || d.flipY;
+    if (turned && OutsideClip(d)) return;  // a turned copy is made whole before it is clipped
+    int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+    int w = static_cast<int>(d.dst.w), h = static_cast<int>(d.dst.h);
+    if (turned && software_ && DrawTurned(texture, src, w, h, d, c)) return;
+    if (UsesScaledCopy(src, w, h)) {
+        if (SDL_Texture* copy = ScaledCopy(texture, src, w, h)) {
+            SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(copy, c.a);
+            SDL_FRect dst{d.dst.x, d.dst.y, static_cast<float>(w), static_cast<float>(h)};
+            if (turned)
+                SDL_RenderCopyExF(device_->renderer, copy, nullptr, &dst, d.angle, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
+            else
                 SDL_RenderCopyF(device_->renderer, copy, nullptr, &dst);
-                return;
-            }
+            return;
         }
     }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_FRect dst{d.dst.x, d.dst.y, d.dst.w, d.dst.h};
     bool whole = src.x == 0 && src.y == 0 && src.w == texture.Width() && src.h == texture.Height();
-    if (d.angle == 0 && !d.flipX && !d.flipY) {
+    if (!turned) {
         SDL_RenderCopyF(device_->renderer, t, whole ? nullptr : &src, &dst);
         return;
     }
-    int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(device_->renderer, t, whole ? nullptr : &src, &dst, d.angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
@@ -234,7 +409,32 @@ void SdlBackend::DrawGeometry(const Texture* texture, const Vertex* vertices, in
         scratch_[i] = SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
     stats_.triangles += (indices ? indexCount : vertexCount) / 3;
-    SDL_RenderGeometry(device_->renderer, t, scratch_.data(), vertexCount, indices, indices ? indexCount : 0);
+    if (!software_ || !t || !indices || indexCount % 3 != 0) {
+        SDL_RenderGeometry(device_->renderer, t, scratch_.data(), vertexCount, indices,
+                           indices ? indexCount : 0);
+        return;
+    }
+    // Rectangles of texture go as sprite copies, the triangles between them as they are, in order.
+    for (int i = 0; i < indexCount; ++i)
+        if (indices[i] < 0 || indices[i] >= vertexCount) return;  // as SDL refuses the whole draw
+    int pending = 0;
+    auto flush = [&](int end) {
+        if (end <= pending) return;
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        SDL_RenderGeometry(device_->renderer, t, scratch_.data(), vertexCount, indices + pending,
+                           end - pending);
+    };
+    // Triangles pair up from the first, two by two, so that a part of the list starting at an even
+    // triangle is drawn as the same pixels as within the whole (the renderer redraws parts of it).
+    for (int i = 0; i + 6 <= indexCount; i += 6) {
+        SpriteDraw d;
+        if (!QuadAsSprite(vertices, indices + i, indices + i + 3, d)) continue;
+        flush(i);
+        Copy(*texture, d);
+        pending = i + 6;
+    }
+    flush(indexCount);
 }
 
 }  // namespace eng

@@ -26,6 +26,8 @@ struct SdlDevice {
 // that size and kept (for as long as it keeps being drawn at it); every frame then copies it pixel for
 // pixel. That saves re-scaling each frame, and its pixels no longer depend on where a clip cuts it (a
 // clipped scaled copy samples the texture at other places), so that part of a frame can be redrawn.
+// Turned and mirrored sprites are likewise turned once into a kept copy (SDL would turn the whole texture
+// on every draw, clipped or not).
 class SdlBackend : public RenderBackend {
 public:
     ~SdlBackend() override;
@@ -46,8 +48,11 @@ public:
     SDL_Renderer* NativeRenderer() const { return device_->renderer; }
     // Whether the renderer is SDL's software one (it draws into memory that keeps its pixels).
     bool Software() const { return software_; }
-    // Scaled copies of sprites held (see above).
-    size_t ScaledCopies() const { return scaled_.size(); }
+    // Scaled and turned copies of sprites held (see above).
+    size_t ScaledCopies() const { return scaled_.size() + turned_.size(); }
+    // Turned sprites are drawn at angles rounded to this many degrees, so that a copy turned once serves
+    // every tile of a line and every frame the line holds still.
+    static constexpr float kAngleStep = 0.25f;
 
 protected:
     // Takes over a device whose renderer is made; sets the blend mode used by flat draws.
@@ -69,7 +74,26 @@ private:
     struct Scaled {
         SDL_Texture* texture = nullptr;
         uint64_t lastFrame = 0;
+        int64_t bytes = 0;
     };
+    // A texture's part drawn at a size, turned and mirrored: what a turned copy is made for.
+    struct TurnedKey {
+        ScaledKey scaled;
+        float angle;  // in steps of kAngleStep
+        int flip;
+        uint32_t tint;  // RGBA bytes, baked into the copy
+        bool operator==(const TurnedKey&) const = default;
+    };
+    struct TurnedKeyHash {
+        size_t operator()(const TurnedKey& k) const;
+    };
+    // Draws a turned or mirrored sprite through a kept turned copy; false when none can be made.
+    bool DrawTurned(const Texture& texture, const SDL_Rect& src, int w, int h, const SpriteDraw& d,
+                    SDL_Color c);
+    // True when a turned sprite cannot reach any pixel inside the clip and the target.
+    bool OutsideClip(const SpriteDraw& d) const;
+    // Draws a sprite (no counting): the scaled copy when there is one, the texture itself otherwise.
+    void Copy(const Texture& texture, const SpriteDraw& d);
     // Whether a sprite drawn at w × h pixels from a src.w × src.h part gets a scaled copy.
     bool UsesScaledCopy(const SDL_Rect& src, int w, int h) const;
     // The scaled copy of `src` of `texture` at w × h; nullptr when it cannot be made.
@@ -83,6 +107,8 @@ private:
     bool clipped_ = false;
     uint64_t frame_ = 0;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
+    std::unordered_map<TurnedKey, Scaled, TurnedKeyHash> turned_;
+    int64_t copyBytes_ = 0;
 };
 
 }  // namespace eng
