@@ -93,7 +93,7 @@ TEST_F(StoreViewsScreenshot, SuccessWindowShowsEachGoodWithItsOwnPicture) {
     EXPECT_EQ(window->Find("Vip/Icon")->Get<eng::Image>()->art, "vip_crown")
         << "VIP is the crown, as on its badge";
     EXPECT_EQ(window->Find("Vip/CountLabel")->Get<eng::Text>()->text, "+7pts");
-    Keep("POMELIA_STORE_SHOT_DIR", "shop_success.png");
+    Keep("POMELIA_STORE_SHOT_DIR", "shop_success_vip.png");
 }
 
 }  // namespace
