@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "board/ball.h"
+#include "board/ball_grid.h"
 #include "board/board_layers.h"
 #include "board/board_session.h"
 #include "board/creator_ball.h"
@@ -204,17 +205,17 @@ ItemColor creatorBall::DealLauncherColor() {
 }
 
 eng::Routine creatorBall::getBallsForMesh() {
-    if (eng::PhysicsWorld* world = engine().Get<eng::PhysicsWorld>()) {
-        world->SyncTransforms();
-        const uint32_t mask = board_layers::LayerMask(engine(), board_layers::kBall);
-        std::vector<eng::Ref<eng::Collider>> hits;
-        for (eng::Object* cell : engine().FindWithTag("Mesh")) {
-            Square* square = cell->Get<Square>();
-            if (!square) continue;
-            world->OverlapCircle(cell->Position(), kBuildBindRadius, mask, hits);
-            for (const eng::Ref<eng::Collider>& hit : hits)
-                if (Ball* bubble = hit ? Ball::Of(&hit->object()) : nullptr) square->Busy(bubble);
-        }
+    // One snapshot of the bubbles' boxes answers every cell's question, as the physics query would. Binding
+    // widens the boxes of wall bubbles towards their wall only, never into another cell's circle, so the
+    // snapshot taken before the first binding gives the answers the live world would.
+    ball_grid::BallGrid boxes;
+    boxes.Build(engine());
+    std::vector<Ball*> hits;
+    for (eng::Object* cell : engine().FindWithTag("Mesh")) {
+        Square* square = cell->GetFinal<Square>();
+        if (!square) continue;
+        boxes.Overlap(cell->Position(), kBuildBindRadius, hits);
+        for (Ball* bubble : hits) square->Busy(bubble);
     }
     co_await eng::Seconds(kBuildBindWait);
 }
