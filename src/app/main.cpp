@@ -2,6 +2,9 @@
 //   pomelia [--data-dir DIR] [--window WxH] [--config FILE]
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -148,10 +151,21 @@ double Now() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// Large blocks (textures, sound clips, the renderer's scaled copies) are mapped and unmapped on their own
+// rather than carved from the heap: glibc would otherwise raise its threshold after the first such block is
+// freed and keep later ones in the heap, where the memory of the textures a menu's opening animation
+// passed through stays resident after they are gone.
+void KeepLargeBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     pomelia::StartupTiming timing(Now(), SetupScene::kSplashSeconds);
+    KeepLargeBlocksOutOfTheHeap();
     pomelia::AppOptions options;
     options.dataDir = pomelia::DefaultDataDir();
     options.logToFile = true;
