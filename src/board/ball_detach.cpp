@@ -1,6 +1,7 @@
 // Ball, detaching role: the support search of the detachment pass.
 
 #include "board/ball.h"
+#include "board/ball_grid.h"
 #include "board/board_layers.h"
 #include "board/board_session.h"
 #include "engine/base/log.h"
@@ -18,9 +19,24 @@ struct Ball::SupportSearch {
     BoardSession* session;
     float ceilingY;
     int ballLayer;
+    // The snapshot every board bubble was just linked from, when the search runs right after the linking:
+    // a bubble it linked stands where the link found it. Empty otherwise.
+    ball_grid::BallGrid::Stamp linked;
+
+    eng::Vec2 PositionOf(const Ball& ball) const {
+        return linked.instance != 0 && ball.linkStamp_ == linked ? ball.linkPosition_ : ball.Position();
+    }
 };
 
 bool Ball::checkNearestBall(BallList& list) {
+    return checkNearestBall(list, nullptr);
+}
+
+bool Ball::checkNearestBall(BallList& list, const ball_grid::BallGrid& linked) {
+    return checkNearestBall(list, &linked);
+}
+
+bool Ball::checkNearestBall(BallList& list, const ball_grid::BallGrid* linked) {
     BoardSession* session = BoardSession::Current();
     const eng::Object* top = session ? session->TopBorder.Get() : nullptr;
     if (!top) {
@@ -28,13 +44,14 @@ bool Ball::checkNearestBall(BallList& list) {
             "The support search needs the session controller and its \"TopBorder\"; nothing is let fall");
         return true;
     }
-    SupportSearch search{session, top->Position().y, engine().layers().NameToLayer(board_layers::kBall)};
+    SupportSearch search{session, top->Position().y, engine().layers().NameToLayer(board_layers::kBall),
+                         linked ? linked->Current() : ball_grid::BallGrid::Stamp{}};
     return SearchSupport(list, search);
 }
 
 bool Ball::SearchSupport(BallList& list, const SupportSearch& search) {
     BoardSession* session = search.session;
-    const eng::Vec2 here = Position();
+    const eng::Vec2 here = search.PositionOf(*this);
     const bool touchesCeiling = search.ceilingY - here.y <= kCeilingReach;
     if (touchesCeiling || session->controlArray.Contains(this)) {
         addFrom(list, session->controlArray);
@@ -45,7 +62,7 @@ bool Ball::SearchSupport(BallList& list, const SupportSearch& search) {
     for (const eng::Ref<Ball>& entry : nearBalls) {
         Ball* near = entry.Get();
         if (!near || near == this || near->object().Layer() != search.ballLayer) continue;
-        const float distance = eng::Vec2::Distance(here, near->Position());
+        const float distance = eng::Vec2::Distance(here, search.PositionOf(*near));
         if (distance <= 0 || distance > kLinkReach || list.Contains(near)) continue;
         session->arraycounter += 1;
         if (near->SearchSupport(list, search)) return true;
