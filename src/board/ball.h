@@ -50,6 +50,9 @@ public:
     // Every Ball made and not yet destroyed, in any engine, in the order they were made; a slot may be
     // nullptr. The board's index is made from it (ball_grid.h) instead of searching every object.
     static const std::vector<Ball*>& Registered();
+    // The box and the circle of this bubble for the board's index, without a component search each time.
+    eng::BoxCollider* IndexedBox();
+    eng::CircleCollider* IndexedCircle();
 
     // Most neighbours kept by connectNearBalls.
     static constexpr size_t kMaxNearBalls = 8;
@@ -141,6 +144,8 @@ public:
     void checkNearestColor(Callback callback = {});
     // Every board bubble (tag "Ball") of kind Simple or Cub that ColorComparision accepts, in creation order.
     std::vector<Ball*> FindBallsByColor(ItemColor color);
+    // The same out of `tagged`, the bubbles tagged "Ball" in creation order (a snapshot's list).
+    std::vector<Ball*> FindBallsByColor(ItemColor color, const std::vector<Ball*>& tagged);
     // True when this bubble is a colour-boost bubble or `ball`'s kind has colour `color`.
     bool ColorComparision(const Ball* ball, ItemColor color) const;
     // The flood fill from this bubble: appends every adjacent Simple or Cub bubble of this bubble's colour
@@ -328,6 +333,9 @@ private:
     bool destroyed_ = false;
     bool flyStarted_ = false;
     size_t registrySlot_ = 0;  // this bubble's slot in Registered()
+    // The bubble's box and circle as the board's index last found them (looked up again once gone).
+    eng::Ref<eng::BoxCollider> indexedBox_;
+    eng::Ref<eng::CircleCollider> indexedCircle_;
     // The snapshot that last made or confirmed nearBalls and where this bubble stood then (connectNearBalls
     // with a grid).
     eng::ColliderIndex::Stamp linkStamp_;

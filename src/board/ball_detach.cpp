@@ -58,14 +58,29 @@ bool Ball::SearchSupport(BallList& list, const SupportSearch& search) {
         list.Clear();
         return true;
     }
-    list.Add(this);
+    // Most searches start with nothing listed and end at the first neighbour followed, which hangs: then
+    // this bubble goes straight to the hanging ones instead of being listed and the list cleared again
+    // (the same outcome). Otherwise it is listed before the first neighbour is followed, as always.
+    const bool startsAlone = list.empty();
+    bool listed = !startsAlone;
+    if (listed) list.Add(this);
     for (const eng::Ref<Ball>& entry : nearBalls) {
         Ball* near = entry.Get();
         if (!near || near == this || near->object().Layer() != search.ballLayer) continue;
-        const float distance = eng::Vec2::Distance(here, search.PositionOf(*near));
-        if (distance <= 0 || distance > kLinkReach || list.Contains(near)) continue;
+        const eng::Vec2 there = search.PositionOf(*near);
+        const float distance = eng::Vec2::Distance(here, there);
+        if (distance <= 0 || distance > kLinkReach || (listed && list.Contains(near))) continue;
         session->arraycounter += 1;
+        if (!listed) {
+            if (search.ceilingY - there.y <= kCeilingReach || session->controlArray.Contains(near)) {
+                session->controlArray.Add(this);
+                return true;
+            }
+            list.Add(this);
+            listed = true;
+        }
         if (near->SearchSupport(list, search)) return true;
     }
+    if (!listed) list.Add(this);
     return false;
 }

@@ -54,8 +54,8 @@ void BallGrid::Build(eng::Engine& engine) {
         if (o.Tag() == kBallTag && !o.Destroying() && o.ActiveInHierarchy()) tagged_.push_back(ball);
         if (!physics || o.Layer() != ballLayer) continue;
         // A bubble's shapes are its box and its circle (the circle is on while it flies or falls).
-        const eng::BoxCollider* box = o.GetFinal<eng::BoxCollider>();
-        const eng::CircleCollider* circle = o.GetFinal<eng::CircleCollider>();
+        const eng::BoxCollider* box = ball->IndexedBox();
+        const eng::CircleCollider* circle = ball->IndexedCircle();
         const bool boxIn = box && box->InWorld(), circleIn = circle && circle->InWorld();
         if (!boxIn && !circleIn) continue;
         const eng::WorldPose pose = eng::ColliderIndex::PoseOf(o);

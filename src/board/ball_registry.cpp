@@ -2,12 +2,17 @@
 
 #include "board/ball.h"
 
+#include "engine/core/object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/circle_collider.h"
+
 namespace {
 // Slots of destroyed bubbles are cleared, and the list is closed up once they are half of it, so that
 // keeping it costs constant time per bubble and the order of making is kept.
 std::vector<Ball*>& Slots() {
-    static std::vector<Ball*> slots;
-    return slots;
+    // Never destroyed: a bubble may outlive the statics of this file at the end of the program.
+    static auto* slots = new std::vector<Ball*>();
+    return *slots;
 }
 size_t& Holes() {
     static size_t holes = 0;
@@ -45,4 +50,22 @@ Ball::~Ball() {
 
 const std::vector<Ball*>& Ball::Registered() {
     return Slots();
+}
+
+eng::BoxCollider* Ball::IndexedBox() {
+    eng::BoxCollider* box = indexedBox_.Get();
+    if (!box) {
+        box = object().GetFinal<eng::BoxCollider>();
+        indexedBox_ = box;
+    }
+    return box;
+}
+
+eng::CircleCollider* Ball::IndexedCircle() {
+    eng::CircleCollider* circle = indexedCircle_.Get();
+    if (!circle) {
+        circle = object().GetFinal<eng::CircleCollider>();
+        indexedCircle_ = circle;
+    }
+    return circle;
 }

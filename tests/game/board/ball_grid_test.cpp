@@ -153,9 +153,14 @@ protected:
             ReferenceFill(other, list, members);
         }
     }
-    // The bubbles the detachment pass lets fall, in the order it hands them over, worked out without
-    // touching the board: re-linking by the physics query, then the support search from every bubble.
-    std::vector<uint64_t> ReferenceFalls() {
+    // What the detachment pass does, worked out without touching the board: re-linking by the physics
+    // query, then the support search from every bubble.
+    struct Falls {
+        std::vector<uint64_t> fallen;   // the bubbles let fall, in the order they are handed over
+        std::vector<uint64_t> hanging;  // the bubbles proven to hang, in the order they were proven
+        int steps = 0;                  // the links the search followed
+    };
+    Falls ReferenceFalls() {
         world().SyncTransforms();
         const int ballLayer = BallLayer();
         std::map<const Ball*, std::vector<Ball*>> relinked;
@@ -181,6 +186,7 @@ protected:
         std::vector<Ball*> controlOrder, working;
         std::vector<uint64_t> order;
         std::set<uint64_t> handed;
+        int steps = 0;
         auto clearWorking = [&] {
             for (Ball* w : working)
                 if (control.insert(w).second) controlOrder.push_back(w);
@@ -198,6 +204,7 @@ protected:
                 if (!near || near == b || fallen.count(near) || near->object().Layer() != ballLayer) continue;
                 const float distance = eng::Vec2::Distance(here, near->Position());
                 if (distance <= 0 || distance > kLinkReach || inWorking.count(near)) continue;
+                ++steps;
                 if (search(near)) return true;
             }
             return false;
@@ -219,7 +226,9 @@ protected:
             }
             handedOver = working.size();
         }
-        return order;
+        std::vector<uint64_t> hanging;
+        for (const Ball* b : controlOrder) hanging.push_back(b->object().Id());
+        return {order, hanging, steps};
     }
 
     // ---- the comparisons; each returns false with a failure naming the seed ----
@@ -279,11 +288,16 @@ protected:
     }
 
     bool CompareFalls(uint32_t seed) {
-        const std::vector<uint64_t> expected = ReferenceFalls();
+        const Falls expected = ReferenceFalls();
         session().destroyingBalls.Clear();
         session().DropUnsupportedBalls();
-        if (Ids(session().destroyingBalls.Items()) != expected) {
+        if (Ids(session().destroyingBalls.Items()) != expected.fallen) {
             ADD_FAILURE() << "seed " << seed << ": the bubbles let fall (or their order) differ";
+            return false;
+        }
+        if (Ids(session().controlArray.Items()) != expected.hanging ||
+            session().arraycounter != expected.steps) {
+            ADD_FAILURE() << "seed " << seed << ": the support search went another way";
             return false;
         }
         return true;
