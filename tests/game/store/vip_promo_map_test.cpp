@@ -125,6 +125,29 @@ TEST_F(VipPromoMapTest, VipBadgeShowsPointsAndOpensTheInfoWindow) {
     EXPECT_TRUE(info->ActiveInHierarchy());
 }
 
+// Regression: the menu holder's VIP dialog was a placeholder of its own beside the real VIP window.
+TEST_F(VipPromoMapTest, TheMenuHoldersVipDialogIsTheRealVipWindow) {
+    Start();
+    OpenMap();
+    EXPECT_EQ(engine().Find("VipInfoDialog"), nullptr) << "no placeholder is built";
+    MenuManager* menus = MenuManager::Instance.Get();
+    ASSERT_NE(menus, nullptr);
+    menus->ShowVipInfoDialog();
+    VipButton* vip = MapBar("Vip")->Get<VipButton>();
+    eng::Object* info = vip->vipInfo.Get();
+    ASSERT_NE(info, nullptr) << "the badge's window is made and shown";
+    EXPECT_TRUE(info->ActiveInHierarchy());
+    EXPECT_NE(info->Get<VipInfoView>(), nullptr);
+    EXPECT_EQ(menus->VipInfoDialog.Get(), info);
+    Seconds(0.5);
+    EXPECT_EQ(menus->ShowingMenus(), std::vector<std::string>{"VipInfo"});
+    menus->CloseTopMenu();
+    Seconds(0.6);
+    menus->ShowVipInfoDialog();
+    EXPECT_EQ(vip->vipInfo.Get(), info) << "the same window again";
+    EXPECT_TRUE(info->ActiveInHierarchy());
+}
+
 TEST_F(VipPromoMapTest, NoLifeIsSpentDuringVipAndLivesAreSpentAgainAfterIt) {
     Start();
     OpenMap();
