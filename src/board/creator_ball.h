@@ -51,7 +51,8 @@ public:
     void createMesh();
     // Appends one row (lastRow + 1) of cells and makes it lastRow.
     void AddMesh();
-    // Places a bubble for every cell code of `map` (rows 0 to 69) that names a catalogue entry.
+    // Places a bubble for every cell code of `map` (rows 0 to 69) that names a catalogue entry and binds
+    // it to its cell, as getBallsForMesh would.
     void LoadMap(const std::array<int32_t, 770>& map);
     // Makes one bubble at `vec` (see creator_ball_build.cpp). `color` 0 means "no colour asked for".
     // Returns nullptr (error logged) when the template cannot be made.
@@ -126,6 +127,8 @@ public:
 
 private:
     eng::Routine MoveLevelDownRoutine();
+    // The half second getBallsForMesh waits, for a board whose bubbles LoadMap has bound.
+    eng::Routine BindingWait();
     Square* MakeCell(int row, int col);
 
     // Rows in play down to the one below the lowest bubble taken by a cell (see GridRows).

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "board/ball.h"
+#include "board/ball_grid.h"
 #include "board/board_layers.h"
 #include "board/board_session.h"
 #include "board/creator_ball.h"
@@ -24,9 +25,15 @@ eng::Event<int> creatorBall::OnLevelNotLoaded;
 namespace {
 constexpr const char* kBallContainer = "-Ball";
 constexpr const char* kField = "-Meshes";
-// A bubble whose box lies this close to a cell centre is bound to the cell when the board is built.
+// A bubble whose box lies this close to a cell centre is bound to the cell.
 constexpr float kBuildBindRadius = 0.2f;
 constexpr double kBuildBindWait = 0.5;
+// Boxes are found up to this far outside their edges (the physics query's skin).
+constexpr float kBoxSkin = 0.01f;
+// A board bubble's box reaches no neighbouring cell's binding circle, in its row or the rows beside it: a
+// bubble placed on a cell is bound to that cell alone.
+static_assert(grid::kPitchX - grid::kBallBox / 2 - kBoxSkin > kBuildBindRadius);
+static_assert(grid::kPitchY - grid::kBallBox / 2 - kBoxSkin > kBuildBindRadius);
 }  // namespace
 
 void creatorBall::Awake() {
@@ -73,7 +80,7 @@ void creatorBall::Start() {
     createMesh();
     LoadMap(LevelData::map);
     if (session) session->connectNearBallsGlobal();
-    StartRoutine(getBallsForMesh());
+    StartRoutine(BindingWait());
     built = true;
 }
 
@@ -143,9 +150,13 @@ void creatorBall::LoadMap(const std::array<int32_t, 770>& map) {
             const int code = map[static_cast<size_t>(columns * r + c)];
             if (code < 1 || code >= kinds) continue;
             const ItemKind& kind = catalogue->items[static_cast<size_t>(code)];
-            const Square* square = GetSquare(r, c);
+            Square* square = GetSquare(r, c);
             if (!square) continue;
-            createBall(square->object().Position(), kind.color, false, r, &kind);
+            // The bubble stands on its cell and its box reaches no other cell's binding circle, so it is
+            // the one bubble the binding query would give this cell. Binding inside the build shapes the
+            // wall bubbles' boxes before they go into the physics world.
+            if (Ball* made = createBall(square->object().Position(), kind.color, false, r, &kind))
+                square->Busy(made);
         }
     engine().EndBuild();
 }
@@ -204,17 +215,21 @@ ItemColor creatorBall::DealLauncherColor() {
 }
 
 eng::Routine creatorBall::getBallsForMesh() {
-    if (eng::PhysicsWorld* world = engine().Get<eng::PhysicsWorld>()) {
-        world->SyncTransforms();
-        const uint32_t mask = board_layers::LayerMask(engine(), board_layers::kBall);
-        std::vector<eng::Ref<eng::Collider>> hits;
-        for (eng::Object* cell : engine().FindWithTag("Mesh")) {
-            Square* square = cell->Get<Square>();
-            if (!square) continue;
-            world->OverlapCircle(cell->Position(), kBuildBindRadius, mask, hits);
-            for (const eng::Ref<eng::Collider>& hit : hits)
-                if (Ball* bubble = hit ? Ball::Of(&hit->object()) : nullptr) square->Busy(bubble);
-        }
+    // One snapshot of the bubbles' boxes answers every cell's question, as the physics query would. Binding
+    // widens the boxes of wall bubbles towards their wall only, never into another cell's circle, so the
+    // snapshot taken before the first binding gives the answers the live world would.
+    ball_grid::BallGrid boxes;
+    boxes.Build(engine());
+    std::vector<Ball*> hits;
+    for (eng::Object* cell : engine().FindWithTag("Mesh")) {
+        Square* square = cell->GetFinal<Square>();
+        if (!square) continue;
+        boxes.Overlap(cell->Position(), kBuildBindRadius, hits);
+        for (Ball* bubble : hits) square->Busy(bubble);
     }
+    co_await eng::Seconds(kBuildBindWait);
+}
+
+eng::Routine creatorBall::BindingWait() {
     co_await eng::Seconds(kBuildBindWait);
 }

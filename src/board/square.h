@@ -16,7 +16,7 @@ class Object;
 
 class Ball;
 
-class Square : public eng::Component {
+class Square final : public eng::Component {
 public:
     // Names of the launcher slots.
     static constexpr const char* kLaunchSlot = "boxCatapult";
