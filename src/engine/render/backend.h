@@ -108,6 +108,14 @@ public:
         (void)draw;
         return true;
     }
+    // Whether `draw` sets every pixel of `cover` whatever was there before (an opaque picture drawn
+    // opaque): what is beneath need not be redrawn there.
+    virtual bool CoverOf(const Texture& texture, const SpriteDraw& draw, IntRect& cover) const {
+        (void)texture;
+        (void)draw;
+        (void)cover;
+        return false;
+    }
     // Sets every pixel of `area` to the opaque colour `clear`, exactly as BeginFrame clears the whole
     // target; the clip is `area` afterwards.
     virtual void ClearArea(const IntRect& area, Color clear) {

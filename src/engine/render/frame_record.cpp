@@ -119,7 +119,7 @@ void FrameRecord::SetClip(const IntRect* clip) {
     clip_ = clip ? Intersect(*clip, screen) : screen;
 }
 
-void FrameRecord::AddDraw(IntRect bounds, bool bounded, bool clipExact) {
+void FrameRecord::AddDraw(IntRect bounds, bool bounded, bool clipExact, IntRect cover) {
     const Command& c = commands_.back();
     RecordedDraw d;
     d.command = static_cast<int>(commands_.size()) - 1;
@@ -127,6 +127,7 @@ void FrameRecord::AddDraw(IntRect bounds, bool bounded, bool clipExact) {
     d.bounds = bounded ? Intersect(bounds, clip_) : clip_;
     d.bounded = bounded;
     d.clipExact = clipExact;
+    d.cover = bounded ? Intersect(cover, clip_) : IntRect{};
     uint64_t h = static_cast<uint64_t>(c.op);
     Mix(h, c.serial);
     Mix(h, c.sprite.dst);
@@ -159,7 +160,12 @@ void FrameRecord::FillRect(const Rect& dst, Color color) {
     commands_.push_back(c);
     ++stats_.rects;
     bool bounded = Usable(dst.x) && Usable(dst.y) && Usable(dst.w) && Usable(dst.h);
-    AddDraw(bounded ? Cover(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h) : IntRect{}, bounded, true);
+    // An opaque fill sets its whole pixels (less one on every side for how the renderer rounds).
+    IntRect cover;
+    if (bounded && Color::Byte(color.a) == 255 && dst.w > 0 && dst.h > 0)
+        cover = {static_cast<int>(dst.x) + 1, static_cast<int>(dst.y) + 1, static_cast<int>(dst.w) - 2,
+                 static_cast<int>(dst.h) - 2};
+    AddDraw(bounded ? Cover(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h) : IntRect{}, bounded, true, cover);
 }
 
 void FrameRecord::DrawSprite(const Texture& texture, const SpriteDraw& draw) {
@@ -182,7 +188,9 @@ void FrameRecord::DrawSprite(const Texture& texture, const SpriteDraw& draw) {
         float radius = 0.5f * std::sqrt(r.w * r.w + r.h * r.h) + 2.0f;
         bounds = Cover(cx - radius, cy - radius, cx + radius, cy + radius);
     }
-    AddDraw(bounds, bounded, target_.ClipExact(texture, draw));
+    IntRect cover;
+    if (bounded && !target_.CoverOf(texture, draw, cover)) cover = {};
+    AddDraw(bounds, bounded, target_.ClipExact(texture, draw), cover);
 }
 
 void FrameRecord::DrawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount,
@@ -315,9 +323,18 @@ void FrameRecord::Replay() {
 void FrameRecord::ReplayAreas(std::span<const IntRect> areas) {
     Color clear = ClearColor();
     for (const IntRect& area : areas) {
-        target_.ClearArea(area, clear);
-        IntRect clip = area;
-        for (const RecordedDraw& d : draws_) {
+        // The last draw that sets the whole area hides everything before it there, the clear included.
+        size_t first = draws_.size();
+        while (first > 0 && !draws_[first - 1].cover.Contains(area)) --first;
+        bool covered = first > 0;
+        first = covered ? first - 1 : 0;
+        IntRect clip;
+        if (!covered) {
+            target_.ClearArea(area, clear);
+            clip = area;
+        }
+        for (size_t i = first; i < draws_.size(); ++i) {
+            const RecordedDraw& d = draws_[i];
             IntRect within = Intersect(d.bounds, area);
             if (within.Empty()) continue;
             IntRect wanted = Intersect(d.clip, area);

@@ -33,6 +33,7 @@ struct RecordedDraw {
     uint64_t hash = 0;   // of its whole content, clip included
     int firstPiece = 0;  // geometry: the bounds of each of its triangles, in Pieces()
     int pieceCount = 0;
+    IntRect cover;          // pixels it sets whatever was beneath (within its clip); often none
     bool clipExact = true;  // its pixels do not depend on where a clip cuts it
     bool bounded = true;    // its bounds could be worked out (finite coordinates)
 };
@@ -89,7 +90,7 @@ private:
         bool operator==(const Command& o) const;
     };
     // Adds the draw of the last command, with its bounds (before the clip) and whether they are known.
-    void AddDraw(IntRect bounds, bool bounded, bool clipExact);
+    void AddDraw(IntRect bounds, bool bounded, bool clipExact, IntRect cover = {});
     void DrawCommand(const Command& c);
     // Draws the triangles of geometry draw `d` whose pieces touch `area` (all others draw nothing there).
     void DrawPiecesIn(const RecordedDraw& d, const IntRect& area);

@@ -26,15 +26,10 @@ Vec2 Renderer::ScreenSize() const {
 void Renderer::Collect(Engine& engine) {
     world_.clear();
     screen_.clear();
-    for (Object* o : engine.AllObjects()) {
-        if (!o->ActiveInHierarchy()) continue;
-        const auto& comps = o->Components();
-        for (size_t i = 0; i < comps.size(); ++i) {
-            Drawable* d = comps[i]->AsDrawable();
-            if (!d || !d->visible || !d->Enabled() || !d->Alive()) continue;
-            (d->space == DrawSpace::World ? world_ : screen_).push_back({d, o->Id(), i});
-        }
-    }
+    // Down the tree from every root, leaving out inactive branches whole (no walk up the parents for
+    // each object, no look at the components of objects that are not shown).
+    for (Object* o : engine.AllObjects())
+        if (!o->Parent()) CollectBranch(*o);
     auto order = [](const Item& a, const Item& b) {
         if (a.drawable->sortingOrder != b.drawable->sortingOrder)
             return a.drawable->sortingOrder < b.drawable->sortingOrder;
@@ -43,6 +38,17 @@ void Renderer::Collect(Engine& engine) {
     };
     std::sort(world_.begin(), world_.end(), order);
     std::sort(screen_.begin(), screen_.end(), order);
+}
+
+void Renderer::CollectBranch(Object& o) {
+    if (!o.ActiveSelf() || o.Destroying()) return;
+    const auto& comps = o.Components();
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Drawable* d = comps[i]->AsDrawable();
+        if (!d || !d->visible || !d->Enabled() || !d->Alive()) continue;
+        (d->space == DrawSpace::World ? world_ : screen_).push_back({d, o.Id(), i});
+    }
+    for (const auto& child : o.ChildrenOwned()) CollectBranch(*child);
 }
 
 void Renderer::Render(Engine& engine) {

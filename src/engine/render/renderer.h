@@ -29,6 +29,7 @@ namespace eng {
 
 class Camera;
 class Drawable;
+class Object;
 
 class Renderer : public Subsystem {
 public:
@@ -87,6 +88,7 @@ private:
         size_t index;  // position of the component on its object
     };
     void Collect(Engine& engine);
+    void CollectBranch(Object& o);
     void Draw(RenderBackend& backend, const View& view, Camera* camera);
 
     std::unique_ptr<RenderBackend> backend_;

@@ -14,16 +14,39 @@ namespace {
 // An SDL texture that keeps its device (and so its renderer) alive.
 class SdlTexture : public Texture {
 public:
-    SdlTexture(std::shared_ptr<SdlDevice> device, SDL_Texture* texture, int w, int h)
-        : Texture(w, h), device_(std::move(device)), texture_(texture) {}
+    SdlTexture(std::shared_ptr<SdlDevice> device, SDL_Texture* texture, int w, int h, bool opaque)
+        : Texture(w, h), device_(std::move(device)), texture_(texture), opaque_(opaque) {}
     ~SdlTexture() override { SDL_DestroyTexture(texture_); }
     SDL_Texture* Native() const override { return texture_; }
     const SdlDevice* Device() const { return device_.get(); }
+    // Every texel is fully opaque.
+    bool Opaque() const { return opaque_; }
 
 private:
     std::shared_ptr<SdlDevice> device_;
     SDL_Texture* texture_;
+    bool opaque_;
 };
+
+// True when every pixel of `s` is fully opaque (a format without alpha, or alpha 255 everywhere).
+bool AllOpaque(SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    if (f->Amask == 0) return f->palette == nullptr && SDL_HasColorKey(s) == SDL_FALSE;
+    if (f->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            static_cast<size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
+}
 
 SDL_Color ToSdl(Color c) {
     return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)};
@@ -138,6 +161,21 @@ SDL_Rect SdlBackend::SourceRect(const Texture& texture, const SpriteDraw& d) {
 bool SdlBackend::UsesScaledCopy(const SDL_Rect& src, int w, int h) const {
     return software_ && (src.w != w || src.h != h) && w > 0 && h > 0 && w <= kMaxScaledSide &&
            h <= kMaxScaledSide && static_cast<int64_t>(w) * h <= kMaxScaledPixels;
+}
+
+bool SdlBackend::CoverOf(const Texture& texture, const SpriteDraw& d, IntRect& cover) const {
+    auto* t = dynamic_cast<const SdlTexture*>(&texture);
+    if (!software_ || !t || !t->Opaque() || Color::Byte(d.tint.a) != 255 || d.angle != 0 || d.flipX ||
+        d.flipY)
+        return false;
+    SDL_Rect src = SourceRect(texture, d);
+    int w = static_cast<int>(d.dst.w), h = static_cast<int>(d.dst.h);
+    if (src.w <= 0 || src.h <= 0 || w <= 0 || h <= 0) return false;
+    if ((src.w != w || src.h != h) && !UsesScaledCopy(src, w, h)) return false;
+    // Where the renderer puts it, less a pixel on every side for how it rounds.
+    int x = static_cast<int>(d.dst.x), y = static_cast<int>(d.dst.y);
+    cover = {x + 1, y + 1, w - 2, h - 2};
+    return !cover.Empty();
 }
 
 bool SdlBackend::ClipExact(const Texture& texture, const SpriteDraw& d) const {
@@ -306,7 +344,7 @@ TexturePtr SdlBackend::CreateTexture(SDL_Surface* surface) {
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(device_, t, surface->w, surface->h);
+    return std::make_shared<SdlTexture>(device_, t, surface->w, surface->h, software_ && AllOpaque(surface));
 }
 
 void SdlBackend::BeginFrame(Color clear) {
@@ -374,11 +412,16 @@ void SdlBackend::Copy(const Texture& texture, const SpriteDraw& d) {
             SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(copy, c.a);
             SDL_FRect dst{d.dst.x, d.dst.y, static_cast<float>(w), static_cast<float>(h)};
+            // An opaque picture drawn opaque replaces the pixels: a plain copy, no blending.
+            auto* st = dynamic_cast<const SdlTexture*>(&texture);
+            bool straight = !turned && c.a == 255 && st && st->Opaque();
+            if (straight) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
             if (turned)
                 SDL_RenderCopyExF(device_->renderer, copy, nullptr, &dst, d.angle, nullptr,
                                   static_cast<SDL_RendererFlip>(flip));
             else
                 SDL_RenderCopyF(device_->renderer, copy, nullptr, &dst);
+            if (straight) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
             return;
         }
     }

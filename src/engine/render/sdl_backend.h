@@ -43,6 +43,7 @@ public:
                       int indexCount) override;
 
     bool ClipExact(const Texture& texture, const SpriteDraw& draw) const override;
+    bool CoverOf(const Texture& texture, const SpriteDraw& draw, IntRect& cover) const override;
     void ClearArea(const IntRect& area, Color clear) override;
 
     SDL_Renderer* NativeRenderer() const { return device_->renderer; }

@@ -1,7 +1,7 @@
 // A frame that redraws only the areas where it differs from the one on screen must leave exactly the
 // picture a full redraw gives, bit for bit: random runs of frames (sprites moving, appearing, vanishing,
-// turned, mirrored, tinted, overlapping, clipped, triangles and rectangles of geometry) are drawn both
-// ways and the two targets compared after every frame.
+// turned, mirrored, tinted, overlapping, clipped, opaque, triangles and rectangles of geometry) are drawn
+// both ways and the two targets compared after every frame.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -23,10 +23,11 @@ namespace eng::test {
 namespace {
 
 constexpr int kWidth = 180, kHeight = 320;
+constexpr int kOpaque = 4;  // the texture without see-through texels
 
 // A picture with soft and hard edges, see-through parts and colour everywhere, so that any texel
 // sampled from another place shows.
-SDL_Surface* MakePicture(int w, int h, int seed) {
+SDL_Surface* MakePicture(int w, int h, int seed, bool opaque = false) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     auto* px = static_cast<uint32_t*>(s->pixels);
     for (int y = 0; y < h; ++y)
@@ -36,6 +37,7 @@ SDL_Surface* MakePicture(int w, int h, int seed) {
             uint32_t b = ((x * 7 + y * 13) * (seed + 3)) & 0xFF;
             uint32_t a =
                 (x + y) % 5 == 0 ? 0 : ((x * y + seed * 31) % 4 == 0 ? 255 : 60 + (x * 11 + y * 3) % 180);
+            if (opaque) a = 255;
             px[y * (s->pitch / 4) + x] = a << 24 | r << 16 | g << 8 | b;
         }
     return s;
@@ -70,6 +72,11 @@ void PrintTo(const Profile& p, std::ostream* os) {
 class Scene {
 public:
     Scene(const Profile& p, uint32_t seed) : profile_(p), rng_(seed) {
+        // An opaque backdrop over the whole target first (it hides the clear where it is redrawn).
+        Thing back;
+        back.texture = kOpaque;
+        back.dst = {-3.5f, -2.25f, kWidth + 8.0f, kHeight + 5.0f};
+        things_.push_back(back);
         int count = 24;
         for (int i = 0; i < count; ++i) things_.push_back(Random());
     }
@@ -187,7 +194,7 @@ private:
                  : k < 8              ? Kind::Triangle
                  : k < 9              ? Kind::Quad
                                       : Kind::TurnedQuad;
-        t.texture = static_cast<int>(rng_() % 4);
+        t.texture = static_cast<int>(rng_() % 5);
         float w = Uniform(4, 90), h = rng_() % 2 ? w : Uniform(4, 90);
         t.dst = {Uniform(-30, kWidth), Uniform(-30, kHeight), w, h};
         if (rng_() % 4 == 0) t.uv = {0.25f, 0.0f, 0.5f, 0.75f};
@@ -237,9 +244,9 @@ TEST_P(PartialFrames, RedrawingOnlyWhatChangedGivesTheFullPicture) {
     auto full = SoftwareBackend::Create(kWidth, kHeight);
     ASSERT_TRUE(partial && full);
     std::vector<TexturePtr> forPartial, forFull;
-    const int sizes[4][2] = {{16, 16}, {23, 17}, {64, 64}, {40, 24}};
-    for (int i = 0; i < 4; ++i) {
-        SDL_Surface* s = MakePicture(sizes[i][0], sizes[i][1], i);
+    const int sizes[5][2] = {{16, 16}, {23, 17}, {64, 64}, {40, 24}, {48, 32}};
+    for (int i = 0; i < 5; ++i) {
+        SDL_Surface* s = MakePicture(sizes[i][0], sizes[i][1], i, i == kOpaque);
         forPartial.push_back(partial->CreateTexture(s));
         forFull.push_back(full->CreateTexture(s));
         SDL_FreeSurface(s);
