@@ -116,7 +116,7 @@ bool QuadAsSprite(const Vertex* v, const int* a, const int* b, SpriteDraw& out) 
 
 // The largest scaled copy kept, per side and in pixels (a sprite zoomed past it is scaled as it is drawn).
 constexpr int kMaxScaledSide = 4096;
-constexpr int64_t kMaxScaledPixels = 4096 * 2048;
+constexpr int64_t kMaxScaledPixels = 2048 * 2048;
 // Frames a scaled copy is kept without being drawn, and how often the old ones are looked for.
 constexpr uint64_t kScaledKeepFrames = 60;
 constexpr uint64_t kScaledSweepFrames = 15;
