@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Whole-process figures of the game's window under Xvfb (no GPU): the time until the window is mapped,
 # CPU (% of one core) at rest on the level map and while aiming in level 1, resident memory and thread
-# count in play.
+# count in play, resident memory on the map at rest, and the first playable frame after the splash.
+#
+# "first map" / "first game": milliseconds from the end of the splash's fixed 3.2 s until the first frame
+# of the scene it hands over to ("map" for a returning player, "game" — level 1 — for a new one) has been
+# drawn and presented; input reaches that scene from then on. The game writes the figure to its log
+# ("Start-up: first frame of ...", timed on its own clock from the start of the splash's first frame); a
+# build that does not write it shows "-".
 #
 #   bench/window.sh [--runs N] [--seconds S] [--settle S] [--screen WxH] [--env NAME=VALUE]... [LABEL=]BINARY...
 #
@@ -62,7 +68,13 @@ make_returning() {
   [ -f "$returning/prefs.db" ] || { echo "window.sh: the returning player's data could not be made"; exit 2; }
 }
 
-# One run: prints "mapped_ms rest_cpu aim_cpu rss_mb threads".
+# The game's own start-up figure for the first frame after the splash, from the log in data folder $1.
+first_frame() {
+  sed -n 's/.*Start-up: first frame of "[a-z]*" shown \(-\{0,1\}[0-9]*\) ms after.*/\1/p' "$1/pomelia.log" 2>/dev/null |
+    head -1 | grep . || echo -
+}
+
+# One run: prints "mapped_ms rest_cpu aim_cpu rss_mb threads map_rss_mb first_map_ms first_game_ms".
 # At rest: a returning player on the level map, no input. Aiming: a new player in level 1, its tip tapped
 # away, the finger held down on the board and moved about; RSS and threads are read in play.
 one_run() {
@@ -73,8 +85,12 @@ one_run() {
   pid=$!
   sleep "$settle"  # past the splash onto the map, and its glows and hints settled
   a=$(ticks "$pid"); sleep "$seconds"; b=$(ticks "$pid")
+  local map_rss
+  map_rss=$(awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  local first_map
+  first_map=$(first_frame "$rest")
 
   t0=$(now_ms)
   env $env SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" >/dev/null 2>&1 &
@@ -106,11 +122,17 @@ one_run() {
   xdotool mouseup 1
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  local first_game
+  first_game=$(first_frame "$data")
   awk -v m=$((t1 - t0)) -v r=$((b - a)) -v s=$((d - c)) -v hz="$hz" -v sec="$seconds" -v rss="$rss" -v th="$threads" \
-    'BEGIN {printf "%d %.1f %.1f %s %s\n", m, 100 * r / hz / sec, 100 * s / hz / sec, rss, th}'
+    -v mrss="$map_rss" -v fm="$first_map" -v fg="$first_game" \
+    'BEGIN {printf "%d %.1f %.1f %s %s %s %s %s\n", m, 100 * r / hz / sec, 100 * s / hz / sec, rss, th, mrss, fm, fg}'
 }
 
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+median() {
+  grep -v '^-$' | sort -n |
+    awk '{v[NR] = $1} END {if (NR == 0) print "-"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
 
 make_returning "${bins[-1]}"
 for r in $(seq "$runs"); do
@@ -119,11 +141,14 @@ for r in $(seq "$runs"); do
   done
 done
 
-printf "%-14s %12s %12s %12s %10s %8s\n" "" "mapped ms" "rest %core" "aim %core" "RSS MB" "threads"
+printf "%-14s %10s %11s %10s %11s %8s %11s %10s %11s\n" "" "mapped ms" "rest %core" "aim %core" "play RSS MB" \
+  "threads" "map RSS MB" "first map" "first game"
 for i in "${!bins[@]}"; do
   f="$work/result.$i"
-  printf "%-14s %12s %12s %12s %10s %8s\n" "${labels[$i]}" \
+  printf "%-14s %10s %11s %10s %11s %8s %11s %10s %11s\n" "${labels[$i]}" \
     "$(cut -d' ' -f1 "$f" | median)" "$(cut -d' ' -f2 "$f" | median)" "$(cut -d' ' -f3 "$f" | median)" \
-    "$(cut -d' ' -f4 "$f" | median)" "$(cut -d' ' -f5 "$f" | median)"
+    "$(cut -d' ' -f4 "$f" | median)" "$(cut -d' ' -f5 "$f" | median)" "$(cut -d' ' -f6 "$f" | median)" \
+    "$(cut -d' ' -f7 "$f" | median)" "$(cut -d' ' -f8 "$f" | median)"
 done
+echo "(first map / first game: ms from the end of the splash's 3.2 s to the first presented frame of the map / level 1)"
 echo "(medians of $runs runs; ${seconds} s windows at rest (from ${settle} s after launch) and aiming; Xvfb ${screen})"

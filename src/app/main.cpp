@@ -2,6 +2,9 @@
 //   pomelia [--data-dir DIR] [--window WxH] [--config FILE]
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -10,12 +13,15 @@
 #include <string>
 
 #include "app/cli.h"
+#include "app/startup_timing.h"
 #include "app/video_driver.h"
 #include "engine/base/log.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window_backend.h"
 #include "platform/config/platform_config.h"
+#include "progress/map/setup_scene.h"
 #include "scenes/game_app.h"
 
 namespace {
@@ -139,9 +145,27 @@ void PumpEvents(eng::Engine& engine, SDL_Window* window, eng::Renderer& renderer
     input.SetScreenSize(static_cast<int>(px.x), static_cast<int>(px.y));
 }
 
+// Seconds on the performance counter.
+double Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Large blocks (textures, sound clips, the renderer's scaled copies) are mapped and unmapped on their own
+// rather than carved from the heap: glibc would otherwise raise its threshold after the first such block is
+// freed and keep later ones in the heap, where the memory of the textures a menu's opening animation
+// passed through stays resident after they are gone.
+void KeepLargeBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    pomelia::StartupTiming timing(Now(), SetupScene::kSplashSeconds);
+    KeepLargeBlocksOutOfTheHeap();
     pomelia::AppOptions options;
     options.dataDir = pomelia::DefaultDataDir();
     options.logToFile = true;
@@ -194,6 +218,7 @@ int main(int argc, char** argv) {
         eng::Log::Error(kNoWindow);
         return 1;
     }
+    if (auto line = timing.WindowShown(Now())) eng::Log::Info("{}", *line);
     // The splash first; it sends a new player into level 1 and everyone else to the map.
     engine->LoadScene("startup");
 
@@ -202,12 +227,17 @@ int main(int argc, char** argv) {
     int framesSinceChange = 0;
     while (!engine->QuitRequested()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
+        const double frameStartedAt = Now();
         PumpEvents(*engine, window->Window(), *renderer, *input);
         ApplyDisplaySettings(renderer->display, window->NativeRenderer());
         double dt = static_cast<double>(frameStart - last) / static_cast<double>(freq);
         last = frameStart;
         engine->Frame(dt);
         framesSinceChange = renderer->LastFrameDrawn() ? 0 : framesSinceChange + 1;
+        if (const eng::Scene* scene = engine->ActiveScene();
+            auto line = timing.FrameEnded(frameStartedAt, Now(), scene ? scene->Name() : "",
+                                          renderer->LastFrameDrawn()))
+            eng::Log::Info("{}", *line);
         double spent =
             static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(freq);
         // A drawn frame: vsync normally paces the loop; the cap keeps it from spinning when vsync is off

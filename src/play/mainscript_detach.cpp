@@ -85,11 +85,13 @@ void mainscript::DropUnsupportedBalls() {
     // linear in the number of bubbles.
     BallList working;
     size_t handedOver = 0;
-    for (eng::Object* o : engine().FindWithTag("Ball")) {
-        Ball* ball = Ball::Of(o);
-        if (!ball || controlArray.Contains(ball)) continue;
+    // The bubbles tagged "Ball" as the re-linking just found them (nothing has moved since); a copy, as
+    // falling bubbles may set off rules that take a new snapshot.
+    const std::vector<Ball*> tagged = nearGrid_.Tagged();
+    for (Ball* ball : tagged) {
+        if (controlArray.Contains(ball)) continue;
         if (ball->countNEarBalls > Ball::kMaxSearchedNeighbours || ball->falling || ball->Enabled()) continue;
-        ball->checkNearestBall(working);
+        ball->checkNearestBall(working, nearGrid_);
         if (working.empty()) {
             handedOver = 0;
             continue;

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "progress/menus/animation_manager.h"
 #include "scenes/menu_widgets.h"
 #include "services/crosspromo/cp_confirmation_window.h"
 #include "services/crosspromo/cp_widget.h"
@@ -20,6 +21,7 @@ constexpr eng::Vec2 kWidgetAt{-96, 705};
 constexpr float kIconSide = 94;
 constexpr eng::Vec2 kPanelSize{600, 700};
 constexpr float kWindowIconSide = 220;
+constexpr const char* kWindowName = "CrossPromoWindow";
 const eng::Color kTagColour = eng::Color::Hex(0xFF5A36);
 const eng::Color kTagOutline = eng::Color::Hex(0x7A1A00);
 
@@ -59,7 +61,8 @@ void BuildWidget(eng::Object* canvas) {
 void BuildWindow(eng::Engine& engine) {
     eng::Object* canvas = &eng::CreateCanvas(engine, "CanvasCrossPromo", kCanvasOrder)->object();
     eng::Object* holder = eng::CreateWidget(canvas, "CPConfirmationWindow", eng::RectLayout::Stretch());
-    eng::Object* window = eng::CreateWidget(holder, "Window", eng::RectLayout::Stretch());
+    // The shown part is a menu of the scene: listed among the menus showing, and the back key cancels it.
+    eng::Object* window = eng::CreateWidget(holder, kWindowName, eng::RectLayout::Stretch());
     window->Add<eng::Image>("", eng::Color{0.05f, 0.02f, 0.12f, 0.62f});  // dims and swallows presses
     eng::Object* panel = eng::CreateWidget(window, "Image", eng::RectLayout::Fixed(kPanelSize), {0, -20});
     panel->Add<eng::Image>("panel");
@@ -95,6 +98,8 @@ void BuildWindow(eng::Engine& engine) {
         makeButton("CancelButton", "button_red", {-135, 230}, mw::kRibbonOutline, cancelLabel);
     eng::Button* ok = makeButton("OkButton", "button_green", {135, 230}, mw::kGreenOutline, okLabel);
     window->SetActive(false);
+    auto* menu = window->Add<AnimationManager>();
+    menu->popTarget = panel;
 
     holder->SetActive(false);
     auto* confirmation = holder->Add<CrossPromotion::CPConfirmationWindow>();
@@ -107,6 +112,9 @@ void BuildWindow(eng::Engine& engine) {
     confirmation->okButtonLabel = okLabel;
     confirmation->cancelButton = cancel;
     confirmation->cancelButtonLabel = cancelLabel;
+    menu->onClosing.Add([ref = eng::Ref<CrossPromotion::CPConfirmationWindow>(confirmation)] {
+        if (CrossPromotion::CPConfirmationWindow* w = ref.Get()) w->Cancel();
+    });
     holder->SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "core/timer.h"
 #include "engine/audio/audio_system.h"
@@ -68,6 +69,8 @@ static std::unique_ptr<eng::RenderBackend> MakeBackend(const AppOptions& o) {
 }
 
 std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
+    // The window first, so that it is on screen before the store, the sound bank and the services start.
+    auto backend = MakeBackend(o);
     eng::EngineConfig config;
     config.manualClock = o.manualClock;
     config.manualStart = o.manualStart;
@@ -87,7 +90,7 @@ std::unique_ptr<eng::Engine> CreateGameEngine(const AppOptions& o) {
     // The sound bank makes its clips now, at the device's rate, and stays for the whole run.
     SoundBase::Ensure(*engine);
     sound_settings::ApplyStored(*engine);
-    auto* renderer = engine->AddSubsystem<eng::Renderer>(MakeBackend(o));
+    auto* renderer = engine->AddSubsystem<eng::Renderer>(std::move(backend));
     // The headless tool's frames are never looked at: they are not drawn at all.
     renderer->headless = o.target == RenderTarget::None;
     // The quality levels the start-up scene chooses from by the device's memory.

@@ -18,6 +18,7 @@
 #include "rewards/wheel/fortune_wheel_manager.h"
 #include "scenes/map_bonus.h"
 #include "scenes/menu_widgets.h"
+#include "services/ads/rewarded_video_gate.h"
 #include "sound/sound_base.h"
 
 namespace map_bonus {
@@ -165,6 +166,7 @@ void BuildWheel(eng::Object* hud, eng::Object* menus) {
                                        if (m) m.Get()->CheckRewardVideo();
                                    });
     ComponentButton::Bind(*paid, "FortuneWheelManager", "CheckRewardVideo");
+    paid->object().Add<RewardedVideoGate>();  // greyed while no video is ready
     manager->paidButton = paid;
     manager->fingerTip = Finger(&free->object(), "Finger", 150, 40, 70);
 

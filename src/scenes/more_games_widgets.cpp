@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "progress/menus/animation_manager.h"
 #include "scenes/menu_widgets.h"
 #include "services/crosspromo/more_games.h"
 
@@ -60,7 +61,8 @@ void Pick(MoreGames& games, int id) {
     }
 }
 
-// A full-screen dimmed root (it swallows presses) with a panel and a ribbon title; hidden.
+// A full-screen dimmed root (it swallows presses) with a panel and a ribbon title, and its menu
+// controller; hidden.
 eng::Object* Window(eng::Object* parent, const char* name, const std::string& title, eng::Vec2 size,
                     eng::Object*& panel) {
     eng::Object* root = eng::CreateWidget(parent, name, eng::RectLayout::Stretch());
@@ -73,6 +75,8 @@ eng::Object* Window(eng::Object* parent, const char* name, const std::string& ti
     mw::Label(ribbon, "Title", title, 52, {0, -8}, {size.x - 300, 86}, eng::Color::White())
         ->Outline(mw::kRibbonOutline, 6);
     root->SetActive(false);
+    // A menu of the scene: listed among the menus showing, pops in, and the back key closes the top one.
+    root->Add<AnimationManager>()->popTarget = panel;
     return root;
 }
 

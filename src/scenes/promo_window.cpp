@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/purchase/purchase_types.h"
+#include "scenes/goods_art.h"
 #include "scenes/menu_widgets.h"
 #include "store/promo/promo_offer_view.h"
 
@@ -28,10 +29,10 @@ struct Good {
     const char* key;
     const char* art;
 };
-constexpr Good kSmallGoods[] = {{"aimBoost", "boost_aim"},
-                                {"colorBallBoost", "boost_colorball"},
-                                {"extraSwitchBallsBoost", "boost_extra"},
-                                {"Vip", "vip_crown"}};
+constexpr Good kSmallGoods[] = {{"aimBoost", goods_art::kAimBoost},
+                                {"colorBallBoost", goods_art::kColorBallBoost},
+                                {"extraSwitchBallsBoost", goods_art::kExtraSwitchBallsBoost},
+                                {"Vip", goods_art::kVip}};
 
 eng::Text* Outlined(eng::Object* parent, const char* name, const std::string& text, float size, eng::Vec2 at,
                     eng::Vec2 box, float outline = 4) {
@@ -56,7 +57,7 @@ void Goods(eng::Object* panel, const plat::Product& promo) {
     if (const int gems = promo.Delivers("gems"); gems > 0) {
         eng::Object* row = eng::CreateWidget(panel, "gems", eng::RectLayout::Fixed({420, 96}), {0, 10});
         row->Add<eng::Image>("ui_capsule", eng::Color::Hex(0x8A4FC8))->Sliced(0.5f, 48).raycastTarget = false;
-        mw::Picture(row, "Icon", "gem", {-150, 0}, {78, 78});
+        mw::Picture(row, "Icon", goods_art::kGems, {-150, 0}, {78, 78});
         Outlined(row, "Label", fmt::format("{} gems", gems), 46, {30, -2}, {300, 70});
     }
     std::vector<std::pair<Good, int>> small;

@@ -271,9 +271,6 @@ void BuildCommonMenus(eng::Engine& engine, eng::Object* canvas) {
     menus.PrivacyPolicyDialog =
         &BuildLater(canvas, "PrivacyPolicyDialog", "Privacy", "We keep your progress on\nthis device only.")
              ->object();
-    menus.VipInfoDialog =
-        &BuildLater(canvas, "VipInfoDialog", "VIP", "VIP players lose no lives\nwhile their VIP days last.")
-             ->object();
     menus.MenuCurrencyShop = &BuildLater(canvas, "MenuCurrencyShop", "Gem shop",
                                          "Win levels to earn gems.\nThe gem shop opens soon.")
                                   ->object();

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "platform/platform_services.h"
 #include "progress/inventory_counters.h"
+#include "scenes/goods_art.h"
 #include "scenes/menu_widgets.h"
 #include "services/ads/ad_rewarded_video_button.h"
 #include "store/lock_iap_buttons.h"
@@ -54,10 +55,10 @@ const eng::Color kRowText = eng::Color::Hex(0xf1e4ff);
 
 // The picture of a product's row: its largest good.
 const char* IconOf(const plat::Product& product) {
-    if (product.Delivers("Vip") > 0) return "star";
+    if (product.Delivers("Vip") > 0) return goods_art::kVip;
     if (product.delivers.size() > 1) return "boost_button";
-    if (product.Delivers("colorBallBoost") > 0) return "boost_colorball";
-    return "gem";
+    if (product.Delivers("colorBallBoost") > 0) return goods_art::kColorBallBoost;
+    return goods_art::kGems;
 }
 
 eng::Object* Window(eng::Object* parent, const char* name, eng::Vec2 size, eng::Vec2 rest,
@@ -198,19 +199,11 @@ void BuildResultWindow(eng::Object* canvas) {
         Label(window, "SuccessDescription", "Thank you! You got:", 38, {0, -215}, {500, 60});
     view->failedDescription =
         Label(window, "FailedDescription", ShopCallbackView::kFailedText, 38, {0, -60}, {500, 160});
-    struct RowArt {
-        const char* name;
-        const char* art;
-    };
-    const RowArt rows[] = {{"gems", "gem"},
-                           {"Vip", "star"},
-                           {"aimBoost", "boost_aim"},
-                           {"colorBallBoost", "boost_colorball"},
-                           {"extraSwitchBallsBoost", "boost_extra"}};
+    const char* const rows[] = {"gems", "Vip", "aimBoost", "colorBallBoost", "extraSwitchBallsBoost"};
     float y = -140;
-    for (const RowArt& r : rows) {
-        eng::Object* row = eng::CreateWidget(window, r.name, eng::RectLayout::Fixed({420, 76}), {0, y});
-        Picture(row, "Icon", r.art, {-130, 0}, {68, 68});
+    for (const char* name : rows) {
+        eng::Object* row = eng::CreateWidget(window, name, eng::RectLayout::Fixed({420, 76}), {0, y});
+        Picture(row, "Icon", goods_art::Of(name), {-130, 0}, {68, 68});
         Label(row, "CountLabel", "", 44, {40, 0}, {240, 64}, kPrice)->Outline(eng::Color::White(), 4);
         row->SetActive(false);
         view->items.emplace_back(row);

@@ -28,12 +28,12 @@ TEST_F(DailyScenario, BackOnTheMapTheFirstAchievementIsEarnedAndDayOneClaimedFro
     {
         std::ifstream bot(Path("level1.txt"));
         std::ofstream script(Path("session.txt"));
-        // Back on the map the ready prize wheel pops up, and the first visit's offer opens the shop on the
-        // offer over it 3 s later; the shop is closed, then the wheel, before the calendar is opened from
-        // its button.
+        // Back on the map the ready prize wheel pops up; once it is closed the first visit's offer opens
+        // the shop on the offer (its 3 s have passed by then). The shop is closed too before the calendar
+        // is opened from its button.
         script
-            << bot.rdbuf() << "until WinMenu 60\nwait 3\nclick MenuComplete/CloseMenu\nuntil Map 30\nwait 4\n"
-            << "click Shop/Close\nwait 1\nclick FortuneWheel/CloseMenu\nwait 1\ndump " << Path("before.json")
+            << bot.rdbuf() << "until WinMenu 60\nwait 3\nclick MenuComplete/CloseMenu\nuntil Map 30\nwait 1\n"
+            << "click FortuneWheel/CloseMenu\nwait 4\nclick Shop/Close\nwait 1\ndump " << Path("before.json")
             << "\nclick Daily/Open\nwait 1\nclick DailyRewardMenu/ClaimPrize\nwait 1\n"
             << "dump " << Path("claimed.json") << "\nclick DailyRewardMenu/DoublePrize\nwait 5\ndump "
             << Path("doubled.json")

@@ -14,7 +14,11 @@ namespace eng {
 
 namespace {
 
-constexpr int kDeviceChannels = 2;
+// The mixer mixes in the clips' own form, mono 16-bit, so that a clip's chunk can play straight from its
+// samples instead of holding a converted copy (a stereo copy made through SDL's converter held four
+// times the samples' size: about 19 MB for the sound bank). SDL converts the mixed output to whatever
+// the sound device takes; only a different rate is accepted from the device, and the clips are made at it.
+constexpr int kDeviceChannels = 1;
 constexpr int kChunkSize = 1024;  // sample frames per device buffer: about 23 ms at 44.1 kHz
 constexpr int kMixChannels = 16;
 constexpr int kMusicChannel = 0;  // reserved: effects never take it
@@ -60,7 +64,8 @@ bool AudioSystem::Open() {
                      SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(kDefaultSampleRate, MIX_DEFAULT_FORMAT, kDeviceChannels, kChunkSize) != 0) {
+    if (Mix_OpenAudioDevice(kDefaultSampleRate, AUDIO_S16SYS, kDeviceChannels, kChunkSize, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         Log::Warning("Sound is off: the sound device did not open ({}). The game continues silently.",
                      Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -69,6 +74,7 @@ bool AudioSystem::Open() {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && frequency > 0) sampleRate_ = frequency;
+    playsSamplesDirectly_ = format == AUDIO_S16SYS && channels == 1;
     int mixChannels = Mix_AllocateChannels(kMixChannels);
     Mix_ReserveChannels(1);
     Mix_GroupChannels(kMusicChannel + 1, mixChannels - 1, kEffectsGroup);
@@ -89,6 +95,7 @@ void AudioSystem::Close() {
     open_ = false;
     deviceTaken = false;
     sampleRate_ = kDefaultSampleRate;
+    playsSamplesDirectly_ = false;
     channelScale_.clear();
 }
 
@@ -224,6 +231,16 @@ const AudioSystem::Clip* AudioSystem::Find(std::string_view name, const char* us
 }
 
 void AudioSystem::Load(const std::string& name, Clip& clip) {
+    if (playsSamplesDirectly_ && clip.sampleRate == sampleRate_) {
+        // The samples are in the mixer's own form: the chunk plays them where they are (it does not own
+        // them; they stay put while the clip lives, and a replaced clip drops its chunk first).
+        Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
+                                             static_cast<Uint32>(clip.samples.size() * sizeof(int16_t)));
+        if (chunk) {
+            clip.chunk.reset(chunk);
+            return;
+        }
+    }
     std::vector<uint8_t> wav = MakeWav(clip.samples, clip.sampleRate);
     if (wav.empty()) return;
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));

@@ -100,7 +100,8 @@ private:
     struct Clip {
         std::vector<int16_t> samples;
         int sampleRate = kDefaultSampleRate;
-        std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;  // only while open
+        // Only while open; it may point into `samples`, so it is dropped before they change.
+        std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
     };
 
     const Clip* Find(std::string_view name, const char* use) const;
@@ -109,6 +110,8 @@ private:
     void ApplyMusicVolume();
 
     bool open_ = false;
+    // The mixer's output is mono 16-bit: clips at its rate play from their own samples, without a copy.
+    bool playsSamplesDirectly_ = false;
     bool paused_ = false;
     int sampleRate_ = kDefaultSampleRate;
     float musicVolume_ = 1.0f;

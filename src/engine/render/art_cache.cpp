@@ -1,6 +1,8 @@
 #include "engine/render/art_cache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -115,16 +117,55 @@ ArtCache::Art& ArtCache::Load(std::string_view name) {
     return art;
 }
 
+namespace {
+
+SDL_Surface* RasteriseSvg(const std::string& svg, int pixels) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, pixels, pixels) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (s && (s->w <= 0 || s->h <= 0)) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    return s;
+}
+
+// True when every pixel of the 32-bit surface `s` has the same value.
+bool Uniform(SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
+    const auto* first = static_cast<const uint32_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != *first) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 TexturePtr ArtCache::Rasterise(const std::string& name, Art& art, int bucket) {
     if (!backend_.DrawsPixels()) return std::make_shared<Texture>(bucket, bucket);
-    SDL_RWops* rw = SDL_RWFromConstMem(art.svg.data(), static_cast<int>(art.svg.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, bucket, bucket) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!s || s->w <= 0 || s->h <= 0) {
+    const int pixels = art.uniform ? std::min(bucket, kUniformArtPixels) : bucket;
+    SDL_Surface* s = RasteriseSvg(art.svg, pixels);
+    if (!s) {
         Log::Error("Art \"{}\" could not be read as SVG: {}", name, IMG_GetError());
-        if (s) SDL_FreeSurface(s);
         art.missing = true;
         return nullptr;
+    }
+    // A flat art drawn large: the small copy draws the same pixels, so only that is kept. Only square
+    // art qualifies, so that its texture's aspect (which the drawing reads) stays exactly 1.
+    if (!art.uniform && pixels > kUniformArtPixels && s->w == s->h && Uniform(s)) {
+        if (SDL_Surface* small = RasteriseSvg(art.svg, kUniformArtPixels);
+            small && small->w == small->h && Uniform(small) &&
+            *static_cast<const uint32_t*>(small->pixels) == *static_cast<const uint32_t*>(s->pixels)) {
+            art.uniform = true;
+            SDL_FreeSurface(s);
+            s = small;
+        } else if (small) {
+            SDL_FreeSurface(small);
+        }
     }
     TexturePtr t = backend_.CreateTexture(s);
     SDL_FreeSurface(s);
@@ -135,11 +176,37 @@ const TexturePtr& ArtCache::Get(std::string_view name, float pixels) {
     Art& art = Load(name);
     if (art.missing) return placeholder_;
     int bucket = ArtSizeBucket(pixels * resolutionScale_);
+    if (art.uniform) bucket = std::min(bucket, kUniformArtPixels);
+    art.lastBucket = bucket;
     auto it = art.buckets.find(bucket);
-    if (it != art.buckets.end()) return it->second;
+    if (it != art.buckets.end()) {
+        it->second.lastUsed = pass_;
+        return it->second.texture;
+    }
     TexturePtr t = Rasterise(std::string(name), art, bucket);
     if (!t) return placeholder_;
-    return art.buckets.emplace(bucket, std::move(t)).first->second;
+    // A uniform art found just now is filed under the small size it is kept at from now on.
+    if (art.uniform) {
+        bucket = std::min(bucket, kUniformArtPixels);
+        art.lastBucket = bucket;
+        art.buckets.clear();
+    }
+    return art.buckets.insert_or_assign(bucket, Bucket{std::move(t), pass_}).first->second.texture;
+}
+
+void ArtCache::BeginPass() {
+    if (++pass_ % kSweepPasses == 0) Sweep();
+}
+
+void ArtCache::Sweep() {
+    for (auto& [name, art] : arts_) {
+        for (auto it = art.buckets.begin(); it != art.buckets.end();) {
+            if (it->first != art.lastBucket && pass_ - it->second.lastUsed > kKeepPasses)
+                it = art.buckets.erase(it);
+            else
+                ++it;
+        }
+    }
 }
 
 }  // namespace eng

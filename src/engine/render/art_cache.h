@@ -2,6 +2,11 @@
 // Sprites from SVG art: "ball_red" is assets/art/ball_red.svg, rasterised at the size it is drawn at
 // (rounded up to a size bucket) and kept. A missing or broken art logs one error per name and draws
 // as a magenta placeholder, so a typo shows on screen instead of crashing.
+//
+// Memory: an art keeps the bucket it was last drawn at; its other buckets (the sizes a scale animation
+// passed through, a size it is no longer drawn at) are dropped once they have not been drawn for
+// kKeepPasses drawing passes. Art whose pixels all come out the same (a flat dimming square) is kept
+// at kUniformArtPixels whatever size it is drawn at: scaled up it draws the same pixels.
 
 #include <map>
 #include <string>
@@ -61,16 +66,31 @@ public:
     // Uploaded pictures currently held.
     size_t PictureCount() const { return pictures_.size(); }
 
+    // Marks the start of a drawing pass (a frame drawn or recorded); every kSweepPasses passes the
+    // buckets not drawn for kKeepPasses are dropped, except each art's last-drawn one.
+    void BeginPass();
+    static constexpr uint64_t kKeepPasses = 120;
+    static constexpr uint64_t kSweepPasses = 30;
+    static constexpr int kUniformArtPixels = 64;
+
 private:
+    struct Bucket {
+        TexturePtr texture;
+        uint64_t lastUsed = 0;  // the pass it was last asked for in
+    };
     struct Art {
         bool missing = false;
-        std::string svg;                    // file text, read once
-        std::map<int, TexturePtr> buckets;  // bucket → texture
+        bool uniform = false;           // every pixel the same: one small texture serves every size
+        std::string svg;                // file text, read once
+        std::map<int, Bucket> buckets;  // bucket → texture
+        int lastBucket = 0;             // the bucket last asked for
     };
+    void Sweep();
     Art& Load(std::string_view name);
     TexturePtr Rasterise(const std::string& name, Art& art, int bucket);
 
     RenderBackend& backend_;
+    uint64_t pass_ = 0;
     float resolutionScale_ = 1.0f;
     std::string folder_;
     std::unordered_map<std::string, Art> arts_;

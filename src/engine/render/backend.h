@@ -17,7 +17,32 @@ namespace eng {
 struct IntRect {
     int x = 0, y = 0, w = 0, h = 0;
     constexpr bool operator==(const IntRect&) const = default;
+    constexpr bool Empty() const { return w <= 0 || h <= 0; }
+    constexpr int64_t Area() const { return Empty() ? 0 : static_cast<int64_t>(w) * h; }
+    // True when every pixel of `o` is in this rectangle (an empty `o` is in any).
+    constexpr bool Contains(const IntRect& o) const {
+        return o.Empty() || (o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h);
+    }
 };
+
+// The pixels in both (empty when they do not overlap).
+constexpr IntRect Intersect(const IntRect& a, const IntRect& b) {
+    int x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+    int x1 = a.x + a.w < b.x + b.w ? a.x + a.w : b.x + b.w;
+    int y1 = a.y + a.h < b.y + b.h ? a.y + a.h : b.y + b.h;
+    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The smallest rectangle holding both (an empty one adds nothing).
+constexpr IntRect Union(const IntRect& a, const IntRect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    int x0 = a.x < b.x ? a.x : b.x, y0 = a.y < b.y ? a.y : b.y;
+    int x1 = a.x + a.w > b.x + b.w ? a.x + a.w : b.x + b.w;
+    int y1 = a.y + a.h > b.y + b.h ? a.y + a.h : b.y + b.h;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 // One corner of a triangle: position in pixels, colour (multiplied into the texture) and texture
 // coordinates in 0..1.
@@ -71,6 +96,32 @@ public:
                               const int* indices, int indexCount) = 0;
     // Ends the frame: a window shows it; an off-screen surface holds it until the next BeginFrame.
     virtual void EndFrame() = 0;
+
+    // Redrawing part of a frame. A target that keeps the last frame's pixels until the next one is drawn
+    // (a surface in memory, a window drawn in software) can redraw only the parts of the screen that
+    // changed: ClearArea for each part, then the draws that touch it clipped to it, then EndFrameAreas.
+    virtual bool KeepsPixels() const { return false; }
+    // Whether the pixels `draw` gives inside any clip rectangle are those it gives with no clip at all (a
+    // draw that is not must be redrawn whole wherever it is redrawn).
+    virtual bool ClipExact(const Texture& texture, const SpriteDraw& draw) const {
+        (void)texture;
+        (void)draw;
+        return true;
+    }
+    // Sets every pixel of `area` to the opaque colour `clear`, exactly as BeginFrame clears the whole
+    // target; the clip is `area` afterwards.
+    virtual void ClearArea(const IntRect& area, Color clear) {
+        SetClip(&area);
+        FillRect({static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                  static_cast<float>(area.h)},
+                 clear.WithAlpha(1.0f));
+    }
+    // Ends a frame that redrew only `areas`: a window shows just those parts again.
+    virtual void EndFrameAreas(const IntRect* areas, int count) {
+        (void)areas;
+        (void)count;
+        EndFrame();
+    }
 
     const BackendStats& Stats() const { return stats_; }
 

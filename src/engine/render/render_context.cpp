@@ -12,6 +12,7 @@ namespace eng {
 RenderContext::RenderContext(RenderBackend& backend, ArtCache& art, TextCache& text, const View& view,
                              bool hasCamera)
     : backend_(backend), art_(art), text_(text), view_(view), hasCamera_(hasCamera) {
+    art_.BeginPass();
     screen_ = {static_cast<float>(backend.Width()), static_cast<float>(backend.Height())};
     clip_.push_back({0, 0, backend.Width(), backend.Height()});
     opacity_.push_back(1.0f);

@@ -67,13 +67,23 @@ void Renderer::Render(Engine& engine) {
     if (!skipUnchangedFrames || !backend_->DrawsPixels()) {
         Draw(*backend_, view, camera);
         lastFrameDrawn_ = true;
+        lastFramePartial_ = false;
+        lastRedrawnPixels_ = static_cast<int64_t>(backend_->Width()) * backend_->Height();
     } else {
         // Art and text are made through the recording (it hands uploads to the real backend), then the
         // list is either shown or dropped.
         Draw(*recording_, view, camera);
         lastFrameDrawn_ = invalid_ || !recording_->SameAs(*shown_);
         if (lastFrameDrawn_) {
-            recording_->Replay();
+            // A target that kept the last frame's pixels gets only the parts that changed.
+            lastFramePartial_ = !invalid_ && backend_->KeepsPixels() && changes_.Find(*shown_, *recording_);
+            if (lastFramePartial_) {
+                recording_->ReplayAreas(changes_.Areas());
+                lastRedrawnPixels_ = changes_.AreaPixels();
+            } else {
+                recording_->Replay();
+                lastRedrawnPixels_ = static_cast<int64_t>(backend_->Width()) * backend_->Height();
+            }
             std::swap(recording_, shown_);
         }
         recording_->Clear();

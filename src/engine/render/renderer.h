@@ -8,8 +8,10 @@
 //
 // On a backend that draws pixels the frame is first recorded as a draw list; when the list equals the
 // one last shown (same draws, textures, rectangles, colours, angles, vertices and target size) nothing
-// is drawn or presented: the picture on screen is already right. Invalidate forces the next frame out
-// (a window that was uncovered or lost its contents).
+// is drawn or presented: the picture on screen is already right. When it differs and the backend kept
+// the last frame's pixels, only the areas where the two lists differ are redrawn and shown (see
+// frame_changes.h). Invalidate forces the next frame out whole (a window that was uncovered or lost its
+// contents).
 
 #include <memory>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/core/subsystem.h"
 #include "engine/render/art_cache.h"
 #include "engine/render/backend.h"
+#include "engine/render/frame_changes.h"
 #include "engine/render/frame_record.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/text_cache.h"
@@ -60,6 +63,9 @@ public:
     int LastDrawCount() const { return lastDrawCount_; }
     // Whether the last frame reached the backend (false: it would have looked the same and was skipped).
     bool LastFrameDrawn() const { return lastFrameDrawn_; }
+    // Whether the last frame drawn redrew only the areas that changed, and how many pixels it redrew.
+    bool LastFramePartial() const { return lastFramePartial_; }
+    int64_t LastRedrawnPixels() const { return lastRedrawnPixels_; }
     // Frames drawn and presented so far.
     uint64_t FramesDrawn() const { return framesDrawn_; }
     // The next frame is drawn and presented even if it looks the same as the last.
@@ -90,11 +96,14 @@ private:
     View lastView_;
     int lastDrawCount_ = 0;
     bool lastFrameDrawn_ = false;
+    bool lastFramePartial_ = false;
+    int64_t lastRedrawnPixels_ = 0;
     bool invalid_ = true;
     uint64_t framesDrawn_ = 0;
     FrameRecord records_[2];  // two draw lists, used in turns:
     FrameRecord* recording_;  // this frame's draws
     FrameRecord* shown_;      // those on screen
+    FrameChanges changes_;
     std::vector<Item> world_, screen_;
 };
 

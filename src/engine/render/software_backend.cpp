@@ -29,6 +29,11 @@ std::unique_ptr<SoftwareBackend> SoftwareBackend::Create(int width, int height) 
 
 void SoftwareBackend::EndFrame() {
     SDL_RenderFlush(device_->renderer);
+    FrameDone();
+}
+
+void SoftwareBackend::EndFrameAreas(const IntRect*, int) {
+    EndFrame();
 }
 
 Rgba SoftwareBackend::ReadPixel(int x, int y) const {

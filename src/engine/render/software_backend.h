@@ -24,6 +24,9 @@ public:
 
     // Runs every queued draw; the frame then stays readable until the next BeginFrame.
     void EndFrame() override;
+    // The surface keeps its pixels: a frame may redraw only the parts that changed.
+    bool KeepsPixels() const override { return true; }
+    void EndFrameAreas(const IntRect* areas, int count) override;
     // The pixel at (x, y) of the last finished frame; transparent black outside the surface.
     Rgba ReadPixel(int x, int y) const;
     // Writes the last finished frame as a PNG file. False, with the reason in the log, on failure.

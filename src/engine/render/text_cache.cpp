@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -60,30 +62,42 @@ TextCache::TextCache(RenderBackend& backend) : backend_(backend) {
 
 TextCache::~TextCache() {
     entries_.clear();
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (FaceFont& f : faces_)
+        if (f.font) TTF_CloseFont(f.font);
     if (ttfReady_) TTF_Quit();
 }
 
 TTF_Font* TextCache::Font(FontFace face, int pixels, int outline) {
     if (!ttfReady_) return nullptr;
-    auto key = std::make_tuple(static_cast<int>(face), pixels, outline);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = nullptr;
-    std::string path = FontPath(face);
-    if (!path.empty()) font = TTF_OpenFont(path.c_str(), pixels);
-    if (font) {
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        TTF_SetFontOutline(font, outline);
-    } else if (!fontErrorLogged_) {
-        fontErrorLogged_ = true;
-        Log::Error(
-            "No font for text: install fonts-dejavu-core or put DejaVuSans-Bold.ttf in assets/fonts ({})",
-            path.empty() ? "file not found" : TTF_GetError());
+    FaceFont& f = faces_[face == FontFace::Bold ? 0 : 1];
+    if (!f.tried) {
+        f.tried = true;
+        std::string path = FontPath(face);
+        if (!path.empty()) {
+            std::ifstream in(path, std::ios::binary);
+            f.file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        SDL_RWops* rw =
+            f.file.empty() ? nullptr : SDL_RWFromConstMem(f.file.data(), static_cast<int>(f.file.size()));
+        if (rw) f.font = TTF_OpenFontRW(rw, 1, pixels);
+        if (f.font) {
+            TTF_SetFontHinting(f.font, TTF_HINTING_LIGHT);
+            f.pixels = pixels;
+        } else if (!fontErrorLogged_) {
+            fontErrorLogged_ = true;
+            Log::Error(
+                "No font for text: install fonts-dejavu-core or put DejaVuSans-Bold.ttf in assets/fonts ({})",
+                path.empty() ? "file not found" : TTF_GetError());
+        }
     }
-    fonts_[key] = font;
-    return font;
+    if (!f.font) return nullptr;
+    if (f.pixels != pixels && TTF_SetFontSize(f.font, pixels) == 0) f.pixels = pixels;
+    if (f.pixels != pixels) return nullptr;
+    if (f.outline != outline) {
+        TTF_SetFontOutline(f.font, outline);
+        f.outline = outline;
+    }
+    return f.font;
 }
 
 Vec2 TextCache::Measure(std::string_view text, const TextStyle& style) {
@@ -127,12 +141,11 @@ TexturePtr TextCache::Get(std::string_view text, const TextStyle& style) {
 }
 
 TexturePtr TextCache::Render(std::string_view text, const TextStyle& style, int px, int outline) {
-    TTF_Font* font = Font(style.face, px, 0);
-    TTF_Font* outlineFont = outline > 0 ? Font(style.face, px, outline) : nullptr;
-    if (!font || (outline > 0 && !outlineFont)) return nullptr;
+    // Each line: the outline pass, with the fill pass laid over it. The face's one font switches between
+    // the two; the metrics below are the fill's.
+    if (!Font(style.face, px, 0)) return nullptr;
     SDL_Color fg = Opaque(style.color), oc = Opaque(style.outlineColor);
 
-    // Each line: the outline pass, with the fill pass laid over it.
     auto lines = SplitLines(text);
     std::vector<SDL_Surface*> rendered;
     int width = 1;
@@ -140,8 +153,13 @@ TexturePtr TextCache::Render(std::string_view text, const TextStyle& style, int 
         SDL_Surface* s = nullptr;
         if (!line.empty()) {
             std::string l(line);
-            s = TTF_RenderUTF8_Blended(font, l.c_str(), fg);
-            if (s && outlineFont) {
+            TTF_Font* font = Font(style.face, px, 0);
+            s = font ? TTF_RenderUTF8_Blended(font, l.c_str(), fg) : nullptr;
+            TTF_Font* outlineFont = s && outline > 0 ? Font(style.face, px, outline) : nullptr;
+            if (s && outline > 0 && !outlineFont) {
+                SDL_FreeSurface(s);
+                s = nullptr;
+            } else if (s && outlineFont) {
                 SDL_Surface* o = TTF_RenderUTF8_Blended(outlineFont, l.c_str(), oc);
                 if (o) {
                     SDL_Rect at{outline, outline, s->w, s->h};
@@ -153,6 +171,12 @@ TexturePtr TextCache::Render(std::string_view text, const TextStyle& style, int 
         }
         if (s) width = std::max(width, s->w);
         rendered.push_back(s);
+    }
+    TTF_Font* font = Font(style.face, px, 0);
+    if (!font) {
+        for (SDL_Surface* s : rendered)
+            if (s) SDL_FreeSurface(s);
+        return nullptr;
     }
     int skip = TTF_FontLineSkip(font);
     int height = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font) + 2 * outline;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/render/text_style.h"
@@ -50,13 +51,24 @@ private:
         TexturePtr texture;
         uint64_t lastUsed = 0;
     };
+    // The face's one font, set to `pixels` and `outline`; nullptr when it cannot be opened.
     TTF_Font* Font(FontFace face, int pixels, int outline);
     TexturePtr Render(std::string_view text, const TextStyle& style, int pixels, int outline);
 
     RenderBackend& backend_;
     bool ttfReady_ = false;
     bool fontErrorLogged_ = false;
-    std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;  // (face, pixels, outline) → font
+    // One font per face, read from one in-memory copy of its file and switched to the size and outline
+    // each use asks for: a font per size and outline would hold an open file and its own copies of the
+    // font's shaping tables each (about 70 of them on the map). Text renders are cached, so the switches
+    // (which drop the font's glyph cache) are rare.
+    struct FaceFont {
+        std::vector<unsigned char> file;  // the font file, read once; the font reads from it
+        TTF_Font* font = nullptr;
+        bool tried = false;
+        int pixels = 0, outline = 0;
+    };
+    FaceFont faces_[2];  // by FontFace
     std::unordered_map<std::string, Entry> entries_;
     // Sizes already measured, by face, pixel size, outline and text: labels that shrink to fit measure
     // themselves every frame. Cleared whole when it grows past kMaxMeasured.

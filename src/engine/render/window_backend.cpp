@@ -86,6 +86,24 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const std::string& title, i
 
 void WindowBackend::EndFrame() {
     SDL_RenderPresent(device_->renderer);
+    FrameDone();
+}
+
+void WindowBackend::EndFrameAreas(const IntRect* areas, int count) {
+    if (!Software()) {
+        EndFrame();
+        return;
+    }
+    // The software renderer presents by copying its whole surface to the window; only the parts redrawn
+    // need to go. A hidden window shows nothing, as SDL_RenderPresent would.
+    SDL_RenderFlush(device_->renderer);
+    FrameDone();
+    if (count <= 0 || (SDL_GetWindowFlags(device_->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)))
+        return;
+    rects_.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) rects_[i] = {areas[i].x, areas[i].y, areas[i].w, areas[i].h};
+    if (SDL_UpdateWindowSurfaceRects(device_->window, rects_.data(), count) != 0)
+        SDL_RenderPresent(device_->renderer);
 }
 
 }  // namespace eng

@@ -14,8 +14,14 @@ namespace {
 // Reads the object's widget components in one pass and fills the node's own settings.
 void ReadComponents(Object& o, const WidgetNode* parent, WidgetNode& n) {
     CanvasGroup* group = nullptr;
+    Button* switchedOff = nullptr;  // a button whose component is disabled: not clicked, drawn greyed
     for (const auto& c : o.Components()) {
-        if (!c->Enabled() || !c->Alive()) continue;
+        if (!c->Alive()) continue;
+        if (!c->Enabled()) {
+            if (c->WidgetRole() == UiRole::Button && !switchedOff)
+                switchedOff = static_cast<Button*>(c.get());
+            continue;
+        }
         Component* p = c.get();
         switch (p->WidgetRole()) {
             case UiRole::Button:
@@ -49,6 +55,10 @@ void ReadComponents(Object& o, const WidgetNode* parent, WidgetNode& n) {
         bool live = n.button->interactable && n.interactable;
         n.tint = n.tint * n.button->LookTint(live);
         n.disabledLook = n.disabledLook || !live;
+    } else if (switchedOff) {
+        // Switched off, it looks as one that is not interactable (its art, label and all).
+        n.tint = n.tint * switchedOff->LookTint(false);
+        n.disabledLook = true;
     }
 }
 

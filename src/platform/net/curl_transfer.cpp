@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/net/curl_library.h"
 #include "platform/net/data_path.h"
 #include "platform/net/picture_decode.h"
 
@@ -47,10 +48,10 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    void operator()(CURL* c) const { Curl()->easy_cleanup(c); }
 };
 struct SlistDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    void operator()(curl_slist* l) const { Curl()->slist_free_all(l); }
 };
 
 HttpResponse Fail(std::string why, long status = 0) {
@@ -64,7 +65,9 @@ HttpResponse Fail(std::string why, long status = 0) {
 
 HttpResponse RunTransfer(const HttpRequest& request, const std::string& caBundle, const std::string& dataDir,
                          const std::atomic<bool>& abort) {
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    const CurlLibrary* api = Curl();
+    if (!api) return Fail("the HTTPS library could not be loaded");
+    std::unique_ptr<CURL, CurlDeleter> curl(api->easy_init());
     if (!curl) return Fail("the HTTPS library could not start");
     CURL* c = curl.get();
 
@@ -88,38 +91,38 @@ HttpResponse RunTransfer(const HttpRequest& request, const std::string& caBundle
         sink.memory = &memoryBody;
     }
 
-    curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
+    api->easy_setopt(c, CURLOPT_URL, request.url.c_str());
     // https only, for the request and for every redirect; certificates and host names always checked.
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    api->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+    api->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    api->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    api->easy_setopt(c, CURLOPT_MAXREDIRS, kMaxRedirects);
+    api->easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    api->easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_blob blob{const_cast<char*>(caBundle.data()), caBundle.size(), CURL_BLOB_COPY};
-    curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(std::lround(request.timeoutSeconds * 1000)));
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&abort));
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "Pomelia");
+    api->easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
+    api->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    api->easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(std::lround(request.timeoutSeconds * 1000)));
+    api->easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
+    api->easy_setopt(c, CURLOPT_WRITEFUNCTION, &OnBody);
+    api->easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    api->easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    api->easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    api->easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&abort));
+    api->easy_setopt(c, CURLOPT_USERAGENT, "Pomelia");
     std::unique_ptr<curl_slist, SlistDeleter> headers;
     if (request.method == "POST") {
-        curl_easy_setopt(c, CURLOPT_POST, 1L);
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        api->easy_setopt(c, CURLOPT_POST, 1L);
+        api->easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
+        api->easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         std::string type = "Content-Type: " + request.contentType;
-        headers.reset(curl_slist_append(nullptr, type.c_str()));
-        curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+        headers.reset(api->slist_append(nullptr, type.c_str()));
+        api->easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
     }
 
-    CURLcode code = curl_easy_perform(c);
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+    CURLcode code = api->easy_perform(c);
+    api->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     bool fileOk = true;
     if (file) fileOk = std::fclose(file.release()) == 0;
 
@@ -143,7 +146,7 @@ HttpResponse RunTransfer(const HttpRequest& request, const std::string& caBundle
             unresolved.hostNotFound = true;
             return unresolved;
         }
-        return Fail(std::string("the request failed: ") + curl_easy_strerror(code), response.status);
+        return Fail(std::string("the request failed: ") + api->easy_strerror(code), response.status);
     }
     if (sink.writeFailed || !fileOk) {
         dropPart();

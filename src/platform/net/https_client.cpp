@@ -1,7 +1,6 @@
 #include "platform/net/https_client.h"
 
 #include <SDL.h>
-#include <curl/curl.h>
 
 #include <cctype>
 #include <cmath>
@@ -19,11 +18,6 @@ namespace {
 constexpr size_t kMaxBodyLimit = 64 * 1024 * 1024;
 constexpr double kMinTimeout = 0.1;
 constexpr double kMaxTimeout = 300;
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool ReadText(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -74,7 +68,6 @@ void HttpTask::Finish(HttpResponse response) {
 }
 
 HttpsClient::HttpsClient(HttpsClientOptions options) : options_(std::move(options)) {
-    InitCurlOnce();
     std::string system;
     if (!options_.systemCaFile.empty() && ReadText(options_.systemCaFile, system)) caBundle_ = system;
     if (!options_.caFile.empty()) {

@@ -97,6 +97,9 @@ void AnimationManager::CloseMenu() {
     if (closing_ || !object().ActiveInHierarchy()) return;
     if (MenuManager* menus = MenuManager::Instance.Get()) menus->OnCloseMenuEvent();
     sounds::Play(&SoundBase::click);
+    onClosing.Invoke();
+    // A listener may have hidden the menu itself (a cancel that hides its window at once).
+    if (!object().ActiveInHierarchy()) return;
     const std::string_view name = object().Name();
     if (name == kPreFailedBanner) session_status::Set(GameState::GameOver);
     if (name == kMenuComplete) {

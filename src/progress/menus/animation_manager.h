@@ -44,6 +44,9 @@ public:
     eng::Ref<eng::Object> popTarget;
     // Raised when the opening animation has ended.
     eng::Event<> onOpened;
+    // Raised when CloseMenu begins to close the menu (its close button or the back key), before it
+    // shrinks away; a window whose closing means an answer (a cancel) gives it here.
+    eng::Event<> onClosing;
 
     // Binds `button` to `operation`: a click runs `call` on this controller. The binding is found again
     // by OperationButton (the headless tool presses menus by MENU/OPERATION).

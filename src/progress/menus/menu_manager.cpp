@@ -109,6 +109,7 @@ void MenuManager::ShowPurchased(BoostType kind) {
 std::function<void()> MenuManager::openGemShop;
 std::function<bool()> MenuManager::shopOpen;
 std::function<void()> MenuManager::shopBack;
+std::function<void()> MenuManager::openVipInfo;
 
 void MenuManager::OpenGemShop() {
     if (openGemShop) {
@@ -135,6 +136,10 @@ void MenuManager::ShowPrivacyPolicyDialog() {
     Show(PrivacyPolicyDialog);
 }
 void MenuManager::ShowVipInfoDialog() {
+    if (openVipInfo) {
+        openVipInfo();
+        return;
+    }
     Show(VipInfoDialog);
 }
 void MenuManager::ShowPlayMenu() {

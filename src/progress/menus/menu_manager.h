@@ -51,6 +51,7 @@ public:
     eng::Ref<eng::Object> CongratulationsMenu;
     eng::Ref<eng::Object> AdsStatement;
     eng::Ref<eng::Object> PrivacyPolicyDialog;
+    // The VIP window ("VipInfo"), once the store's VIP badge has made it.
     eng::Ref<eng::Object> VipInfoDialog;
 
     // Sets the purchased popup's picture and text for `kind` and shows it; nothing without the popup.
@@ -69,7 +70,11 @@ public:
     void ShowLifeShop();
     void ShowTutorial() override;
     void ShowPrivacyPolicyDialog();
+    // Opens the VIP window through openVipInfo (the window is made on first use); without the hook,
+    // VipInfoDialog when it is set.
     void ShowVipInfoDialog();
+    // Set by the store layer while a VIP badge shows: opens its VIP window.
+    static std::function<void()> openVipInfo;
     // Shows the loading screen and hides it again kLoadingTime seconds (real time) later.
     void ShowLoading();
     void HideLoading();

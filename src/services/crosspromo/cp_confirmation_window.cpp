@@ -58,21 +58,27 @@ void CPConfirmationWindow::Setup(GamePtr game) {
     if (okButton) {
         okButton->onClick.Clear();
         okButton->AddListener([self] {
-            if (CPConfirmationWindow* w = self.Get()) {
-                w->Notify(CPNotification::AdvertiseWindowConfirmed);
-                w->Hide();
-            }
+            if (CPConfirmationWindow* w = self.Get()) w->Confirm();
         });
     }
     if (cancelButton) {
         cancelButton->onClick.Clear();
         cancelButton->AddListener([self] {
-            if (CPConfirmationWindow* w = self.Get()) {
-                w->Notify(CPNotification::AdvertiseWindowCanceled);
-                w->Hide();
-            }
+            if (CPConfirmationWindow* w = self.Get()) w->Cancel();
         });
     }
+}
+
+void CPConfirmationWindow::Confirm() {
+    if (!Showing()) return;
+    Notify(CPNotification::AdvertiseWindowConfirmed);
+    Hide();
+}
+
+void CPConfirmationWindow::Cancel() {
+    if (!Showing()) return;
+    Notify(CPNotification::AdvertiseWindowCanceled);
+    Hide();
 }
 
 void CPConfirmationWindow::Hide() {

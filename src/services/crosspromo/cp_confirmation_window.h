@@ -41,6 +41,10 @@ public:
     void Setup(GamePtr game = nullptr);
     void Hide();
     bool Showing() const;
+    // What the two buttons do: post "window_confirmed" or "window_canceled" and hide the window. The
+    // back key cancels (the scene's builder hands it over from the window's menu controller).
+    void Confirm();
+    void Cancel();
 
 private:
     GamePtr CurrentGame() const;

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/format/composite.h"
 #include "engine/store/store.h"
+#include "progress/menus/menu_manager.h"
 #include "store/shop/shop.h"
 #include "store/wall_clock.h"
 
@@ -73,14 +74,31 @@ void PromoOffer::Start() {
     if (store && store->HasKey(KEY_PROMO_OFFER_FIRST_TIME)) return;
     // ShowDeleyed: the first visit opens the shop on the offer.
     Invoke(
-        [] {
-            if (IsPromoOfferAvailable) ShowPromoWindow();
+        [self = eng::Ref<PromoOffer>(this)] {
+            if (PromoOffer* offer = self.Get()) {
+                offer->firstVisitDue_ = true;
+                offer->ShowFirstVisitWindow();
+            }
         },
         kFirstVisitDelay);
 }
 
 void PromoOffer::Update() {
     CheckPromoOfferAvailable();
+    if (firstVisitDue_) ShowFirstVisitWindow();
+}
+
+void PromoOffer::ShowFirstVisitWindow() {
+    if (!IsPromoOfferAvailable) {
+        firstVisitDue_ = false;
+        return;
+    }
+    // Never over another window: the wheel that greets the player (or a menu it opened) goes first. A
+    // shop the player opened already is the shop the offer would open (it is left as it is).
+    if (const MenuManager* menus = MenuManager::Instance.Get(); menus && !menus->ShowingMenus().empty())
+        return;
+    firstVisitDue_ = false;
+    ShowPromoWindow();
 }
 
 void PromoOffer::OnDisable() {

@@ -3,7 +3,8 @@
 // the owner's first start. One live instance, on the level map. It reads the offer's end when created
 // (or sets it 48 hours ahead on a first start), checks every frame whether time is left, and writes the
 // end back when it is deactivated. On the very first start it opens the shop on the promotion window
-// after 3 s. The offer ends for good when its time runs out or "promo" is bought.
+// after 3 s, or, when a window is up by then (the prize wheel that greets a player, a menu), as soon as
+// none is: one window at a time. The offer ends for good when its time runs out or "promo" is bought.
 //
 // Stored keys: "PromoOfferExireTime", the end as the decimal text of a signed 64-bit integer (bits 0-61
 // UTC ticks of 100 ns since 0001-01-01, bit 62 marking a UTC value), and "PromoOfferFirstTime" = 1 once
@@ -66,4 +67,8 @@ public:
 
 private:
     void StoreEnd(bool firstTime);
+    // The first visit's window, once its delay has passed: opened when no menu shows (and the offer is
+    // still on), else left for a later frame.
+    void ShowFirstVisitWindow();
+    bool firstVisitDue_ = false;
 };

@@ -6,18 +6,25 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
+#include "progress/menus/menu_manager.h"
 #include "store/vip/vip_status.h"
 
 eng::Ref<VipButton> VipButton::instance;
 
 void VipButton::OnEnable() {
     instance = this;
+    MenuManager::openVipInfo = [] {
+        if (VipButton* button = instance.Get()) button->ShowVipInfo();
+    };
     Invoke([this] { RefreshCounter(); }, kFirstRefresh, kRefreshPeriod);
 }
 
 void VipButton::OnDisable() {
     CancelInvoke();
-    if (instance.Get() == this) instance = nullptr;
+    if (instance.Get() == this) {
+        instance = nullptr;
+        MenuManager::openVipInfo = nullptr;
+    }
 }
 
 void VipButton::RefreshCounter() {
@@ -41,6 +48,7 @@ void VipButton::ShowVipInfo() {
         info->SetLocalPosition({0, 0});
         info->SetLocalScale(1.0f);
         vipInfo = info;
+        if (MenuManager* menus = MenuManager::Instance.Get()) menus->VipInfoDialog = info;
     }
     if (eng::Object* info = vipInfo.Get()) info->SetActive(true);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // VipButton: the VIP badge on the map. While shown it writes the VIP point count into its label, 0.01 s
 // after showing and then every 60 s, and at once when the points change. Pressing it opens the VIP info
-// window, made on first use from the template "Prefabs/VipInfo" under the scene's "CanvasGlobal".
+// window, made on first use from the template "Prefabs/VipInfo" under the scene's "CanvasGlobal"; the
+// menu holder's ShowVipInfoDialog opens the same window while the badge shows.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/log.h"
 
@@ -272,6 +273,44 @@ TEST(AudioSystem, OneShotReachesTheDiskDriversOutput) {
     }
     std::filesystem::remove(path);
     EXPECT_TRUE(heard) << "no sound reached " << path;
+}
+
+// The mixer plays a clip from the clip's own samples: what reaches the device is those samples, and a
+// clip replaced while it plays is heard with its new samples (a chunk left pointing at the old ones
+// would read freed memory, which the sanitizer build reports).
+TEST(AudioSystem, ReplacedClipIsHeardWithItsNewSamples) {
+    if (!DriverCompiledIn("disk")) GTEST_SKIP() << "this SDL has no disk audio driver";
+    auto path = std::filesystem::temp_directory_path() /
+                ("pomelia-audio-replaced-" + std::to_string(::getpid()) + ".raw");
+    EnvGuard driver("SDL_AUDIODRIVER", "disk");
+    EnvGuard file("SDL_DISKAUDIOFILE", path.string());
+    auto pattern = [](int seed, size_t n) {
+        std::vector<int16_t> v(n);
+        for (size_t i = 0; i < n; ++i)
+            v[i] = static_cast<int16_t>((static_cast<int>(i) * seed) % 20000 - 10000);
+        return v;
+    };
+    std::string bytes;
+    std::vector<int16_t> second;
+    {
+        AudioSystem audio;
+        ASSERT_TRUE(audio.Open());
+        const size_t n = static_cast<size_t>(audio.SampleRate() / 5);
+        ASSERT_TRUE(audio.RegisterClip("tone", pattern(37, n)));
+        ASSERT_TRUE(audio.PlayOneShot("tone"));
+        second = pattern(53, n);
+        ASSERT_TRUE(audio.RegisterClip("tone", second));
+        ASSERT_TRUE(audio.PlayOneShot("tone"));
+        for (int wait = 0; wait < 150; ++wait) {
+            SDL_Delay(20);
+            std::ifstream in(path, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (bytes.size() >= 4 * n * sizeof(int16_t)) break;
+        }
+    }
+    std::filesystem::remove(path);
+    const std::string heard(reinterpret_cast<const char*>(second.data()), second.size() * sizeof(int16_t));
+    EXPECT_NE(bytes.find(heard), std::string::npos) << "the new samples did not reach " << path;
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 // Text textures are made once per look and reused; particle bursts live, fall and fade on game time.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/null_backend.h"
 #include "engine/render/particle_burst.h"
 #include "engine/render/text_renderer.h"
@@ -44,6 +46,59 @@ TEST(TextMeasure, GrowsWithLengthSizeAndLines) {
     s.outlineWidth = 3;
     EXPECT_NEAR(cache.Measure("12", s).x, one.x + 6, 0.5f);
     EXPECT_EQ(cache.Get("12", s), nullptr);  // the null backend renders nothing
+}
+
+namespace {
+
+// Every pixel of `texture` drawn alone at the top-left of a cleared `backend`.
+std::vector<Rgba> DrawnPixels(SoftwareBackend& backend, const Texture& texture) {
+    backend.BeginFrame(Color::Black());
+    SpriteDraw d;
+    d.dst = {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+    backend.DrawSprite(texture, d);
+    backend.EndFrame();
+    std::vector<Rgba> pixels;
+    for (int y = 0; y < texture.Height(); ++y)
+        for (int x = 0; x < texture.Width(); ++x) pixels.push_back(backend.ReadPixel(x, y));
+    return pixels;
+}
+
+}  // namespace
+
+// Each face has one font that switches size and outline as texts ask: a text rendered after others of
+// other sizes and outlines comes out exactly as it does from a fresh cache (a switch that left the
+// previous size's glyphs or outline in use would show here).
+TEST(TextCacheFonts, SizeAndOutlineSwitchesRenderTheSamePixels) {
+    auto backend = SoftwareBackend::Create(400, 200);
+    ASSERT_NE(backend, nullptr);
+    TextStyle target;
+    target.size = 30;
+    target.outlineWidth = 3;
+    target.color = Color::Hex(0xFFD84A);
+    target.outlineColor = Color::Hex(0x5A2A00);
+    TextCache fresh(*backend);
+    TexturePtr expected = fresh.Get("Score 1230\nLevel 7", target);
+    ASSERT_NE(expected, nullptr);
+    const std::vector<Rgba> expectedPixels = DrawnPixels(*backend, *expected);
+
+    TextCache used(*backend);
+    for (float size : {18.0f, 44.0f, 30.0f}) {
+        for (float outline : {0.0f, 4.0f}) {
+            TextStyle other = target;
+            other.size = size;
+            other.outlineWidth = outline;
+            ASSERT_NE(used.Get("Lucky wheel", other), nullptr);
+            TextStyle regular = other;
+            regular.face = FontFace::Regular;
+            ASSERT_NE(used.Get("Spin!", regular), nullptr);
+        }
+    }
+    used.Measure("Ends in", target);
+    TexturePtr got = used.Get("Score 1230\nLevel 7", target);
+    ASSERT_NE(got, nullptr);
+    ASSERT_EQ(got->Width(), expected->Width());
+    ASSERT_EQ(got->Height(), expected->Height());
+    EXPECT_TRUE(DrawnPixels(*backend, *got) == expectedPixels);
 }
 
 class Particles : public EngineTest {};

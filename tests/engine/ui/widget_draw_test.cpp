@@ -166,5 +166,32 @@ TEST_F(WidgetDraw, PressedAndDisabledButtonsLookDarker) {
     EXPECT_LT(disabled.g, pressed.g);
 }
 
+// Regression: a button whose component was switched off (rather than made non-interactable) was drawn as
+// a live one, so nothing showed that it could not be pressed.
+TEST_F(WidgetDraw, ASwitchedOffButtonLooksAsGreyAsANonInteractableOneAndTakesNoTap) {
+    int clicks = 0;
+    Button* off = MakeButton(Root(), "Off", {200, 500}, &clicks);
+    Button* greyed = MakeButton(Root(), "Greyed", {520, 500}, nullptr);
+    off->transitionTime = greyed->transitionTime = 0;
+    Frames(1);
+    const Rgba live = At({200, 470});
+    greyed->interactable = false;
+    off->SetEnabled(false);
+    Frames(1);
+    const Rgba switchedOff = At({200, 470});
+    const Rgba disabled = At({520, 470});
+    EXPECT_LT(switchedOff.g, live.g);
+    EXPECT_EQ(switchedOff.r, disabled.r);
+    EXPECT_EQ(switchedOff.g, disabled.g);
+    EXPECT_EQ(switchedOff.b, disabled.b);
+    Tap({200, 500});
+    EXPECT_EQ(clicks, 0);
+    off->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(At({200, 470}).g, live.g) << "switched on again it looks live";
+    Tap({200, 500});
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace eng::test

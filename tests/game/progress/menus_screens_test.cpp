@@ -258,7 +258,7 @@ TEST_F(MenusTest, TheMenuHolderListsTheMenusShowingInTheOrderShown) {
     ASSERT_TRUE(Press("MenuCurrencyShop", "CloseMenu"));
     Advance(0.6);
     EXPECT_EQ(Menus()->ShowingMenus(), std::vector<std::string>{"MenuLifeShop"});
-    for (const char* later : {"RewardPopup", "AdsStatement", "PrivacyPolicyDialog", "VipInfoDialog"}) {
+    for (const char* later : {"RewardPopup", "AdsStatement", "PrivacyPolicyDialog"}) {
         Menu(later)->SetActive(true);
         Advance(0.4);
         ASSERT_TRUE(Press(later, "CloseMenu")) << later;

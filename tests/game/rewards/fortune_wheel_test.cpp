@@ -5,8 +5,11 @@
 
 #include "bonus_fixture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "progress/inventory_keys.h"
 #include "rewards/bonus/bonus_finger.h"
+#include "services/ads/admob.h"
 
 namespace bonus_test {
 namespace {
@@ -188,6 +191,43 @@ TEST_F(FortuneWheelTest, WithoutAVideoReadyTheVideoButtonChangesNothing) {
     EXPECT_EQ(Wheel().mNumFreeRounds, 1);
     EXPECT_TRUE(wheel->paidButton->interactable);
     EXPECT_TRUE(wheel->closeButton->interactable);
+}
+
+// Whether a tap on the middle of the wheel's video button would press it: it is the button hit there and
+// it is live (what also decides whether it is drawn greyed).
+bool VideoButtonLive(eng::Engine& engine, eng::Button& button) {
+    eng::UiSystem& ui = eng::UiSystem::Install(engine);
+    ui.HitTest({0, 0});  // lays the canvases out
+    const eng::Rect r = button.object().Get<eng::RectTransform>()->ScreenRect();
+    const eng::UiSystem::Hit hit = ui.HitTest({r.x + r.w / 2, r.y + r.h / 2});
+    return hit.button.Get() == &button && hit.buttonInteractable;
+}
+
+// Regression: the video spin button was drawn as a live one while it could do nothing: with no video
+// ready, and while it was switched off for the free spin.
+TEST_F(FortuneWheelTest, TheVideoButtonIsGreyedWithoutAVideoReadyAndWhileSwitchedOff) {
+    Start();
+    OpenMap();
+    wheel->mainRewardWindow->SetActive(true);
+    Seconds(0.5);
+    eng::Button& paid = *wheel->paidButton;
+    EXPECT_FALSE(VideoButtonLive(engine(), paid)) << "no video is ready";
+    EXPECT_TRUE(paid.interactable) << "its own switch is left as the wheel set it";
+
+    Start(true);
+    OpenMap();
+    wheel->mainRewardWindow->SetActive(true);
+    ASSERT_TRUE(FramesUntil([this] { return Admob::IsRewardedVideoReady(); }));
+    Seconds(0.5);
+    eng::Button& ready = *wheel->paidButton;
+    EXPECT_TRUE(VideoButtonLive(engine(), ready)) << "a video is ready";
+    OnlySlot(SlotWith("gem"));
+    wheel->FreeSpin();
+    Frames(1);
+    EXPECT_FALSE(VideoButtonLive(engine(), ready)) << "switched off during the free spin";
+    ASSERT_TRUE(SpinEnded());
+    Frames(1);
+    EXPECT_TRUE(VideoButtonLive(engine(), ready)) << "on again once the spin has ended";
 }
 
 TEST_F(FortuneWheelTest, AStoredExpiryInTheFutureStartsTheWheelWaitingWithTheFingerDelayed) {

@@ -1,7 +1,11 @@
-// The bonus windows that open by themselves on the map: one per return, in the order they registered.
+// The bonus windows that open by themselves on the map: one per return, in the order they registered, and
+// never under the first visit's offer.
 #include "bonus_fixture.h"
 #include "play/game_event.h"
+#include "progress/menus/animation_manager.h"
 #include "rewards/bonus/reward_popup_controller.h"
+#include "store/promo/promo_offer.h"
+#include "store/shop/shop.h"
 
 namespace bonus_test {
 namespace {
@@ -74,6 +78,36 @@ TEST_F(RewardPopupTest, OnlyReadyBonusesRegisterAndANewMapStartsCountingAgain) {
     chest = engine().FindComponent<TreasureManager>();
     EXPECT_EQ(RewardPopupController::bonusGames.size(), queued) << "the old map's list went with it";
     EXPECT_TRUE(chest->mainRewardWindow->ActiveInHierarchy());
+}
+
+// Regression: on a player's first map visit the offer's shop opened over the prize wheel 3 s in, two
+// windows stacked. The wheel is first; the offer opens once it is closed.
+TEST_F(RewardPopupTest, TheFirstVisitsOfferOpensOnlyOnceTheWheelThatGreetsThePlayerIsClosed) {
+    Start();
+    WinLevels(1);
+    ASSERT_FALSE(store().HasKey(PromoOffer::KEY_PROMO_OFFER_FIRST_TIME)) << "a first map visit";
+    OpenMap();
+    ASSERT_TRUE(WheelOpen());
+    Seconds(PromoOffer::kFirstVisitDelay + 2);
+    EXPECT_FALSE(Shop::isShopOpened) << "not over the wheel";
+    EXPECT_TRUE(WheelOpen());
+    wheel->mainRewardWindow->Get<AnimationManager>()->CloseMenu();
+    Seconds(0.6);
+    ASSERT_FALSE(WheelOpen());
+    Frames(2);
+    EXPECT_TRUE(Shop::isShopOpened) << "the offer follows the wheel";
+    EXPECT_EQ(Shop::WindowShowing(), "promo");
+}
+
+TEST_F(RewardPopupTest, WithNoWindowUpTheFirstVisitsOfferOpensAfterItsDelay) {
+    Start();
+    OpenMap();  // level 1 is the highest open: no bonus window greets the player
+    ASSERT_FALSE(WheelOpen() || ChestOpen());
+    Seconds(PromoOffer::kFirstVisitDelay - 0.2);
+    EXPECT_FALSE(Shop::isShopOpened);
+    Seconds(0.5);
+    EXPECT_TRUE(Shop::isShopOpened);
+    EXPECT_EQ(Shop::WindowShowing(), "promo");
 }
 
 }  // namespace

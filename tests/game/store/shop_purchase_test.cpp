@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "shop_fixture.h"
@@ -133,6 +134,8 @@ TEST_F(ShopTest, VipProductAddsItsPointsAndShowsThemInPoints) {
     Frames(2);
     EXPECT_EQ(added, std::vector<int>{7});
     EXPECT_EQ(RowCount("Vip"), "+7pts");
+    // Regression: the VIP row showed the star; it is the crown of the VIP badge and window.
+    EXPECT_EQ(ResultRow("Vip")->Find("Icon")->Get<eng::Image>()->art, "vip_crown");
     EXPECT_EQ(ShopCallbackView::CountText(ShopItem(ShopItemIDs::Vip, 1)), "+1pt");
     EXPECT_EQ(ShopCallbackView::CountText(ShopItem(ShopItemIDs::gems, 500)), "+500");
 }

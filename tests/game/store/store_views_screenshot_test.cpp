@@ -1,9 +1,11 @@
-// The shop on its promotion window and the VIP info window drawn off-screen over the level map: each must
-// cover the map with its own panel and show its texts. Set POMELIA_STORE_SHOT_DIR to keep the pictures.
+// The shop on its promotion window, its success window and the VIP info window drawn off-screen over the
+// level map: each must cover the map with its own panel and show its texts and pictures. Set
+// POMELIA_STORE_SHOT_DIR to keep the pictures.
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -12,6 +14,7 @@
 #include "store/promo/promo_offer.h"
 #include "store/promo/promo_offer_view.h"
 #include "store/shop/shop.h"
+#include "store/shop/shop_callback_view.h"
 #include "store/store_hooks.h"
 #include "store/vip/vip_button.h"
 #include "store/vip/vip_info_view.h"
@@ -75,6 +78,22 @@ TEST_F(StoreViewsScreenshot, VipInfoWindowShowsTheCountdown) {
     EXPECT_EQ(view->countdownText->text.rfind("6d 23:59:", 0), 0u) << view->countdownText->text;
     EXPECT_TRUE(Cream(CentreOf(info->Find("Image")))) << "the panel covers the map";
     Keep("POMELIA_STORE_SHOT_DIR", "vip_info.png");
+}
+
+TEST_F(StoreViewsScreenshot, SuccessWindowShowsEachGoodWithItsOwnPicture) {
+    OpenMap();
+    Shop::Open();
+    Frames(60);
+    ShopCallbackView::Show(PurchasedItems{{ShopItemIDs::gems, 500}, {ShopItemIDs::Vip, 7}});
+    Frames(60);
+    ASSERT_EQ(Shop::WindowShowing(), "success");
+    eng::Object* window = engine_->Find("CanvasShop")->Find("Shop/ShopCallback");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Find("gems/Icon")->Get<eng::Image>()->art, "gem");
+    EXPECT_EQ(window->Find("Vip/Icon")->Get<eng::Image>()->art, "vip_crown")
+        << "VIP is the crown, as on its badge";
+    EXPECT_EQ(window->Find("Vip/CountLabel")->Get<eng::Text>()->text, "+7pts");
+    Keep("POMELIA_STORE_SHOT_DIR", "shop_success_vip.png");
 }
 
 }  // namespace

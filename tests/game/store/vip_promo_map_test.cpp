@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/headless_game_options.h"
 #include "progress/init_script.h"
 #include "progress/map/map_progress_manager.h"
 #include "progress/menus/menu_manager.h"
@@ -45,13 +46,8 @@ protected:
     // `later`: how long after the first start this one is.
     eng::Engine& Start(eng::TimeSpan later = {}) {
         engine_.reset();
-        pomelia::AppOptions o;
-        o.manualClock = true;
-        o.manualStart = eng::DateTime(2026, 6, 15, 12, 0, 0, 0, eng::DateTimeKind::Local) + later;
-        o.target = pomelia::RenderTarget::None;
-        o.audio = false;
-        o.seed = 7;
-        o.dataDir = dir_.Path();
+        pomelia::AppOptions o = test::HeadlessGameOptions(dir_.Path());
+        o.manualStart = o.manualStart + later;
         engine_ = pomelia::CreateGameEngine(o);
         store().SetInt(StoreMapProgressManager::GetLevelKey(1), 3);
         store().Save();
@@ -125,6 +121,29 @@ TEST_F(VipPromoMapTest, VipBadgeShowsPointsAndOpensTheInfoWindow) {
     EXPECT_TRUE(info->ActiveInHierarchy());
 }
 
+// Regression: the menu holder's VIP dialog was a placeholder of its own beside the real VIP window.
+TEST_F(VipPromoMapTest, TheMenuHoldersVipDialogIsTheRealVipWindow) {
+    Start();
+    OpenMap();
+    EXPECT_EQ(engine().Find("VipInfoDialog"), nullptr) << "no placeholder is built";
+    MenuManager* menus = MenuManager::Instance.Get();
+    ASSERT_NE(menus, nullptr);
+    menus->ShowVipInfoDialog();
+    VipButton* vip = MapBar("Vip")->Get<VipButton>();
+    eng::Object* info = vip->vipInfo.Get();
+    ASSERT_NE(info, nullptr) << "the badge's window is made and shown";
+    EXPECT_TRUE(info->ActiveInHierarchy());
+    EXPECT_NE(info->Get<VipInfoView>(), nullptr);
+    EXPECT_EQ(menus->VipInfoDialog.Get(), info);
+    Seconds(0.5);
+    EXPECT_EQ(menus->ShowingMenus(), std::vector<std::string>{"VipInfo"});
+    menus->CloseTopMenu();
+    Seconds(0.6);
+    menus->ShowVipInfoDialog();
+    EXPECT_EQ(vip->vipInfo.Get(), info) << "the same window again";
+    EXPECT_TRUE(info->ActiveInHierarchy());
+}
+
 TEST_F(VipPromoMapTest, NoLifeIsSpentDuringVipAndLivesAreSpentAgainAfterIt) {
     Start();
     OpenMap();
@@ -195,13 +214,7 @@ TEST_F(VipPromoMapTest, VipAndOfferStartAfreshWithEachEngine) {
     store().Save();
     eng::test::TempDir other;
     engine_.reset();
-    pomelia::AppOptions o;
-    o.manualClock = true;
-    o.manualStart = eng::DateTime(2026, 6, 15, 12, 0, 0, 0, eng::DateTimeKind::Local);
-    o.target = pomelia::RenderTarget::None;
-    o.audio = false;
-    o.dataDir = other.Path();
-    engine_ = pomelia::CreateGameEngine(o);
+    engine_ = pomelia::CreateGameEngine(test::HeadlessGameOptions(other.Path()));
     EXPECT_FALSE(VipStatus::isVIP());
     EXPECT_TRUE(PromoOffer::IsPromoOfferAvailable);
     engine_.reset();

@@ -1,12 +1,16 @@
 // The cross-promotion module against the local HTTPS server: the catalogue downloaded to "result.txt",
 // the widget cycling through the advertised games, direct show, the confirmation window's answers, and
-// what failed downloads leave (a hidden widget, the fixed log texts).
+// the back key on it, and what failed downloads leave (a hidden widget, the fixed log texts).
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "crosspromo_fixture.h"
+#include "engine/input/input.h"
+#include "progress/menus/animation_manager.h"
+#include "progress/menus/menu_manager.h"
+#include "scenes/menu_widgets.h"
 #include "services/crosspromo/cp_notification.h"
 
 namespace crosspromo_test {
@@ -113,6 +117,40 @@ TEST_F(CrossPromoTest, CancellingOpensNothingAndAnEmptyDescriptionHidesItsLine) 
     const auto events = CrossPromoEvents();
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[events.size() - 2], "window=canceled");
+}
+
+// Regression: the back key passed the confirmation window by and closed the menu beneath it (or, with none,
+// did nothing) while the window stayed up.
+TEST_F(CrossPromoTest, TheBackKeyCancelsTheConfirmationWindowBeforeTheMenuBeneathIt) {
+    catalogue_ = Catalogue(kThreeGames);
+    harness_ = std::make_unique<eng::test::EngineHarness>();
+    auto* input = engine().AddSubsystem<eng::Input>();
+    engine().CreateObject("MenuManager")->Add<MenuManager>();
+    eng::Object* canvas = &eng::CreateCanvas(engine(), "CanvasMenus", 10)->object();
+    AnimationManager* beneath = menu_widgets::Menu(canvas, "Beneath", "Beneath", {400, 400});
+    Launch();
+    beneath->object().SetActive(true);
+    harness_->Advance(0.4);
+    TapWidget();
+    harness_->Advance(0.4);
+    CrossPromotion::CPConfirmationWindow* window = Window();
+    ASSERT_TRUE(window->Showing());
+    EXPECT_EQ(MenuManager::Instance->ShowingMenus(),
+              (std::vector<std::string>{"Beneath", "CrossPromoWindow"}));
+
+    input->PushKeyDown(eng::Key::Escape);
+    harness_->Frames(3);
+    EXPECT_FALSE(window->Showing()) << "the window on top answers the key";
+    EXPECT_TRUE(beneath->object().ActiveSelf());
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_EQ(Shown(), "B") << "a cancel moves the widget on";
+    const auto events = CrossPromoEvents();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[events.size() - 2], "window=canceled");
+
+    input->PushKeyDown(eng::Key::Escape);
+    harness_->Advance(0.6);
+    EXPECT_FALSE(beneath->object().ActiveSelf()) << "the next press closes the menu beneath";
 }
 
 TEST_F(CrossPromoTest, DirectShowOnlyEverShowsTheFirstGameAndATapOpensItsStorePageAtOnce) {

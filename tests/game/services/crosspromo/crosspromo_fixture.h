@@ -96,9 +96,9 @@ protected:
     }
 
     // A launch with the catalogue at `path` of the local server: services, analytics, the module, and the
-    // map's widget and window; then a few frames.
+    // map's widget and window; then a few frames. On the engine a test has made ready, else a fresh one.
     void Launch(const std::string& path = "/games.json", bool withWidget = true) {
-        harness_ = std::make_unique<eng::test::EngineHarness>();
+        if (!harness_) harness_ = std::make_unique<eng::test::EngineHarness>();
         plat::PlatformConfig config;
         config.catalogueUrl = server_->Url(path);
         config.iconsUrl = server_->Url("/icons/");

@@ -1,5 +1,6 @@
 // The more-games panel: each of the four choices opens its own fixed Android link on accept, nothing
-// opens before a choice, and the panel button removes itself from a scene without the panel.
+// opens before a choice, the panel button removes itself from a scene without the panel, and the back
+// key closes the question and then the panel.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "platform/platform_services.h"
+#include "progress/menus/menu_manager.h"
 #include "scenes/more_games_widgets.h"
 #include "services/crosspromo/more_games.h"
 #include "support/engine_fixture.h"
@@ -119,6 +122,36 @@ TEST_F(MoreGamesTest, TheMapsPanelOpensTheChosenGamesStorePageAfterItsQuestion) 
     EXPECT_EQ(Opened()[0], panel->Get<MoreGames>()->androidLinks[2]);
     panel->Find("Image/Close")->Get<eng::Button>()->Click();
     EXPECT_FALSE(panel->ActiveSelf());
+}
+
+// Regression: the back key left the panel and its question open (they were not the scene's menus), so on
+// the map it quit the game from under them.
+TEST_F(MoreGamesTest, TheBackKeyClosesTheQuestionThenThePanelAndNeverQuitsUnderThem) {
+    auto* input = engine().AddSubsystem<eng::Input>();
+    engine().CreateObject("MenuManager")->Add<MenuManager>();
+    eng::CreateCanvas(engine(), "CanvasMap", 20);
+    more_games_widgets::BuildMoreGames(engine(), "CanvasMap");
+    Frames(1);
+    eng::Object* panel = engine().Find(MoreGamesButton::kCanvas)->Find(MoreGamesButton::kPanel);
+    ASSERT_NE(panel, nullptr);
+    eng::Object* ask = panel->Find("DownloadPanel");
+    engine().Find("MoreGamesButton")->Get<eng::Button>()->Click();
+    Advance(0.4);
+    panel->Find("Image/SecondGame")->Get<eng::Button>()->Click();
+    Advance(0.4);
+    ASSERT_EQ(MenuManager::Instance->ShowingMenus(),
+              (std::vector<std::string>{"MoreGamesPanel", "DownloadPanel"}));
+
+    input->PushKeyDown(eng::Key::Escape);
+    Advance(0.6);
+    EXPECT_FALSE(ask->ActiveSelf()) << "the question on top closes first";
+    EXPECT_TRUE(panel->ActiveSelf());
+    input->PushKeyDown(eng::Key::Escape);
+    Advance(0.6);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_TRUE(MenuManager::Instance->ShowingMenus().empty());
+    EXPECT_TRUE(Opened().empty()) << "going back opens no store page";
+    EXPECT_FALSE(engine().QuitRequested());
 }
 
 }  // namespace
