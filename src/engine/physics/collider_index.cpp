@@ -221,11 +221,6 @@ void ColliderIndex::Build(const Layout& layout) {
         d.boxes.swap(boxes);
     }
 
-    for (const Box& b : d.boxes) {
-        d.reach.x = std::max(d.reach.x, 0.5f * (b.right - b.left));
-        d.reach.y = std::max(d.reach.y, 0.5f * (b.top - b.bottom));
-    }
-    d.reach += b2Vec2{kBoxMargin, kBoxMargin};
     const size_t n = d.entries.size();
     d.cellRows.resize(n);
     d.cellColumns.resize(n);
@@ -235,8 +230,11 @@ void ColliderIndex::Build(const Layout& layout) {
         d.invPitchY = 1.0f / d.layout.pitch.y;
         rowMin = colMin = INT32_MAX;
         rowMax = colMax = INT32_MIN;
+        float reachX = 0, reachY = 0;
         for (size_t i = 0; i < n; ++i) {
             const Box& b = d.boxes[i];
+            reachX = std::max(reachX, 0.5f * (b.right - b.left));
+            reachY = std::max(reachY, 0.5f * (b.top - b.bottom));
             const int row = d.RowOf(0.5f * (b.bottom + b.top));
             const int column = d.ColumnOf(0.5f * (b.left + b.right), row);
             d.cellRows[i] = row;
@@ -246,6 +244,7 @@ void ColliderIndex::Build(const Layout& layout) {
             colMin = std::min(colMin, column);
             colMax = std::max(colMax, column);
         }
+        d.reach = b2Vec2{reachX + kBoxMargin, reachY + kBoxMargin};
         if ((int64_t{rowMax} - rowMin + 1) * (int64_t{colMax} - colMin + 1) <= kMaxBuckets) break;
         d.layout.pitch *= 2.0f;
         d.layout.rowShift = 0;
@@ -280,12 +279,13 @@ void ColliderIndex::Build(const Layout& layout) {
     for (size_t i = 0; i < n; ++i) ++d.start[bucket(i) + 1];
     for (size_t b = 0; b < buckets; ++b) d.start[b + 1] += d.start[b];
     d.indices.resize(n);
-    data.fill.assign(d.start.begin(), d.start.end() - 1);
-    for (uint32_t i = 0; i < n; ++i) d.indices[data.fill[bucket(i)]++] = i;
     d.hot.resize(n);
-    for (size_t k = 0; k < n; ++k) {
-        const Entry& e = d.entries[d.indices[k]];
-        d.hot[k] = {e.shape, e.xf, d.indices[k], e.objectId, e.serial};
+    data.fill.assign(d.start.begin(), d.start.end() - 1);
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t k = data.fill[bucket(i)]++;
+        const Entry& e = d.entries[i];
+        d.indices[k] = i;
+        d.hot[k] = {e.shape, e.xf, i, e.objectId, e.serial};
     }
 
     d.changed.assign(buckets, d.generation);
