@@ -15,7 +15,8 @@
 # a few seconds after it opens and then rest, and a map left alone is what "at rest" measures.
 # Every binary is run N times (default 3), in turns, so that a noisy shared machine affects them alike;
 # the medians are printed side by side. `--env` sets a variable for the runs of the binary that follows
-# it (e.g. `--env LP_NUM_THREADS=1 lp1=build/release/src/app/pomelia`). Needs Xvfb, xauth, xdotool.
+# it (e.g. `--env LP_NUM_THREADS=1 lp1=build/release/src/app/pomelia`). Needs Xvfb, xauth, xdotool; with
+# xev (x11-utils) the moment the window is mapped is seen as it happens instead of polled for.
 set -euo pipefail
 
 runs=3
@@ -79,7 +80,7 @@ first_frame() {
 # tapped and its tip closed, the finger held down on the board and moved about; RSS and threads are read in play.
 one_run() {
   local bin="$1" env="$2" data="$work/data.$RANDOM" rest="$work/rest.$RANDOM"
-  local t0 pid wid t1 a b c d
+  local t0 pid wid t1 a b c d line
   cp -r "$returning" "$rest"
   env $env SDL_AUDIODRIVER=dummy "$bin" --data-dir "$rest" >/dev/null 2>&1 &
   pid=$!
@@ -92,16 +93,35 @@ one_run() {
   local first_map
   first_map=$(first_frame "$rest")
 
+  # The map is seen as it happens: xev reports the root window's MapNotify (the game's window is the only
+  # one on this server). Without xev the window is looked for every 10 ms, which adds the time of the
+  # looks (xdotool's own --sync waits half a second between them).
+  local fifo="$work/xev.$RANDOM" xev_pid=""
+  if command -v xev >/dev/null; then
+    mkfifo "$fifo"
+    xev -root -event substructure >"$fifo" 2>/dev/null &
+    xev_pid=$!
+    exec 3<"$fifo"
+    sleep 0.3  # xev listening before the game starts
+  fi
   t0=$(now_ms)
   env $env SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" >/dev/null 2>&1 &
   pid=$!
-  # Polled every 10 ms: xdotool's own --sync waits half a second between looks.
+  if [ -n "$xev_pid" ]; then
+    while IFS= read -r -t 20 line <&3; do
+      case "$line" in MapNotify*) break ;; esac
+    done
+    t1=$(now_ms)
+    kill "$xev_pid" 2>/dev/null || true
+    wait "$xev_pid" 2>/dev/null || true
+    exec 3<&-
+  fi
   wid=""
   for _ in $(seq 2000); do
     wid=$(xdotool search --onlyvisible --name Pomelia 2>/dev/null | head -1) && [ -n "$wid" ] && break
     sleep 0.01
   done
-  t1=$(now_ms)
+  [ -n "$xev_pid" ] || t1=$(now_ms)
   sleep 5  # past the splash into level 1's start panel
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))" click 1

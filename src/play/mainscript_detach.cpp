@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/ball.h"
+#include "board/ball_grid.h"
 #include "board/board_layers.h"
 #include "board/creator_ball.h"
 #include "board/square.h"
@@ -104,18 +105,18 @@ void mainscript::DropUnsupportedBalls() {
 }
 
 eng::Routine mainscript::BindBallsToMeshes() {
-    eng::PhysicsWorld* world = engine().Get<eng::PhysicsWorld>();
-    if (world) {
-        world->SyncTransforms();
-        const uint32_t ballMask = board_layers::LayerMask(engine(), board_layers::kBall);
-        std::vector<eng::Ref<eng::Collider>> hits;
+    if (engine().Get<eng::PhysicsWorld>()) {
+        // One snapshot of the board's boxes answers every cell as the physics query would: binding widens
+        // only the boxes of wall bubbles, towards their wall, never into another cell's circle.
+        ball_grid::BallGrid boxes;
+        boxes.Build(engine());
+        std::vector<Ball*> hits;
         for (eng::Object* cell : engine().FindWithTag("Mesh")) {
-            Square* square = cell->Get<Square>();
+            Square* square = cell->GetFinal<Square>();
             if (!square) continue;
-            world->OverlapCircle(cell->Position(), kBindRadius, ballMask, hits);
-            for (const eng::Ref<eng::Collider>& hit : hits) {
-                Ball* ball = hit ? Ball::Of(&hit->object()) : nullptr;
-                if (!ball || square->Busy()) continue;
+            boxes.Overlap(cell->Position(), kBindRadius, hits);
+            for (Ball* ball : hits) {
+                if (square->Busy()) continue;
                 square->Busy(ball);
                 if (bouncer* companion = ball->object().Get<bouncer>()) companion->offset = square->offset;
             }

@@ -26,8 +26,17 @@ struct Entry {
     uint32_t key = 0;
 };
 
+// What a query reads of an entry, stored in bucket order so that a query reads one run of memory.
+struct Hot {
+    BodyShape shape;
+    b2Transform xf;
+    uint32_t entry = 0;
+    uint64_t objectId = 0;
+    uint64_t serial = 0;
+};
+
 // The same shape of the same collider placed the same way (the caller's key aside).
-bool SamePlace(const Entry& a, const Entry& b) {
+bool SamePlace(const Hot& a, const Hot& b) {
     return a.objectId == b.objectId && a.serial == b.serial && a.shape.kind == b.shape.kind &&
            a.shape.center.x == b.shape.center.x && a.shape.center.y == b.shape.center.y &&
            a.shape.half.x == b.shape.half.x && a.shape.half.y == b.shape.half.y &&
@@ -69,6 +78,7 @@ struct Built {
     int row0 = 0, col0 = 0, rows = 0, columns = 0;
     std::vector<uint32_t> start;       // bucket b holds indices[start[b] .. start[b + 1])
     std::vector<uint32_t> indices;     // entry indices, ascending within a bucket
+    std::vector<Hot> hot;              // parallel to indices
     std::vector<uint64_t> changed;     // per bucket: the generation whose build last changed its shapes
     std::vector<uint64_t> rowChanged;  // per grid row: the latest of its buckets' changes
     uint64_t generation = 0;
@@ -87,6 +97,7 @@ struct Built {
         boxes.clear();
         start.clear();
         indices.clear();
+        hot.clear();
         changed.clear();
         rowChanged.clear();
         rows = columns = 0;
@@ -178,6 +189,7 @@ void ColliderIndex::Build(const Layout& layout) {
     const Built& old = data.before;
     d.start.clear();
     d.indices.clear();
+    d.hot.clear();
     d.changed.clear();
     d.rows = d.columns = 0;
     d.reach = {0, 0};
@@ -209,11 +221,6 @@ void ColliderIndex::Build(const Layout& layout) {
         d.boxes.swap(boxes);
     }
 
-    for (const Box& b : d.boxes) {
-        d.reach.x = std::max(d.reach.x, 0.5f * (b.right - b.left));
-        d.reach.y = std::max(d.reach.y, 0.5f * (b.top - b.bottom));
-    }
-    d.reach += b2Vec2{kBoxMargin, kBoxMargin};
     const size_t n = d.entries.size();
     d.cellRows.resize(n);
     d.cellColumns.resize(n);
@@ -223,8 +230,11 @@ void ColliderIndex::Build(const Layout& layout) {
         d.invPitchY = 1.0f / d.layout.pitch.y;
         rowMin = colMin = INT32_MAX;
         rowMax = colMax = INT32_MIN;
+        float reachX = 0, reachY = 0;
         for (size_t i = 0; i < n; ++i) {
             const Box& b = d.boxes[i];
+            reachX = std::max(reachX, 0.5f * (b.right - b.left));
+            reachY = std::max(reachY, 0.5f * (b.top - b.bottom));
             const int row = d.RowOf(0.5f * (b.bottom + b.top));
             const int column = d.ColumnOf(0.5f * (b.left + b.right), row);
             d.cellRows[i] = row;
@@ -234,6 +244,7 @@ void ColliderIndex::Build(const Layout& layout) {
             colMin = std::min(colMin, column);
             colMax = std::max(colMax, column);
         }
+        d.reach = b2Vec2{reachX + kBoxMargin, reachY + kBoxMargin};
         if ((int64_t{rowMax} - rowMin + 1) * (int64_t{colMax} - colMin + 1) <= kMaxBuckets) break;
         d.layout.pitch *= 2.0f;
         d.layout.rowShift = 0;
@@ -268,8 +279,14 @@ void ColliderIndex::Build(const Layout& layout) {
     for (size_t i = 0; i < n; ++i) ++d.start[bucket(i) + 1];
     for (size_t b = 0; b < buckets; ++b) d.start[b + 1] += d.start[b];
     d.indices.resize(n);
+    d.hot.resize(n);
     data.fill.assign(d.start.begin(), d.start.end() - 1);
-    for (uint32_t i = 0; i < n; ++i) d.indices[data.fill[bucket(i)]++] = i;
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t k = data.fill[bucket(i)]++;
+        const Entry& e = d.entries[i];
+        d.indices[k] = i;
+        d.hot[k] = {e.shape, e.xf, i, e.objectId, e.serial};
+    }
 
     d.changed.assign(buckets, d.generation);
     d.rowChanged.assign(static_cast<size_t>(d.rows), d.generation);
@@ -279,8 +296,7 @@ void ColliderIndex::Build(const Layout& layout) {
         if (count != old.start[b + 1] - old.start[b]) continue;
         bool same = true;
         for (uint32_t k = 0; same && k < count; ++k)
-            same =
-                SamePlace(d.entries[d.indices[d.start[b] + k]], old.entries[old.indices[old.start[b] + k]]);
+            same = SamePlace(d.hot[d.start[b] + k], old.hot[old.start[b] + k]);
         if (same) d.changed[b] = old.changed[b];
     }
     for (size_t r = 0; r < d.rowChanged.size(); ++r) {
@@ -304,10 +320,9 @@ size_t ColliderIndex::OverlapCircle(Vec2 center, float radius, std::vector<uint3
         const uint32_t begin = d.start[firstBucket], end = d.start[endBucket];
         if (found.size() < count + (end - begin)) found.resize(count + (end - begin));
         for (uint32_t k = begin; k < end; ++k) {
-            const uint32_t i = d.indices[k];
-            const Entry& e = d.entries[i];
-            found[count] = i;
-            count += ShapeOverlapsCircleInline(e.shape, e.xf, c, radius) ? 1 : 0;
+            const Hot& h = d.hot[k];
+            found[count] = h.entry;
+            count += ShapeOverlapsCircleInline(h.shape, h.xf, c, radius) ? 1 : 0;
         }
         return true;
     });

@@ -62,42 +62,48 @@ TextCache::TextCache(RenderBackend& backend) : backend_(backend) {
 
 TextCache::~TextCache() {
     entries_.clear();
-    for (FaceFont& f : faces_)
-        if (f.font) TTF_CloseFont(f.font);
+    for (auto& face : slots_)
+        for (FontSlot& slot : face)
+            if (slot.font) TTF_CloseFont(slot.font);
     if (ttfReady_) TTF_Quit();
 }
 
 TTF_Font* TextCache::Font(FontFace face, int pixels, int outline) {
     if (!ttfReady_) return nullptr;
-    FaceFont& f = faces_[face == FontFace::Bold ? 0 : 1];
-    if (!f.tried) {
-        f.tried = true;
-        std::string path = FontPath(face);
-        if (!path.empty()) {
+    const int f = face == FontFace::Bold ? 0 : 1;
+    FaceFile& file = files_[f];
+    if (!file.read) {
+        file.read = true;
+        if (std::string path = FontPath(face); !path.empty()) {
             std::ifstream in(path, std::ios::binary);
-            f.file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
-        SDL_RWops* rw =
-            f.file.empty() ? nullptr : SDL_RWFromConstMem(f.file.data(), static_cast<int>(f.file.size()));
-        if (rw) f.font = TTF_OpenFontRW(rw, 1, pixels);
-        if (f.font) {
-            TTF_SetFontHinting(f.font, TTF_HINTING_LIGHT);
-            f.pixels = pixels;
+    }
+    FontSlot& slot = slots_[f][outline > 0 ? 1 : 0];
+    if (!slot.tried) {
+        slot.tried = true;
+        SDL_RWops* rw = file.bytes.empty()
+                            ? nullptr
+                            : SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+        if (rw) slot.font = TTF_OpenFontRW(rw, 1, pixels);
+        if (slot.font) {
+            TTF_SetFontHinting(slot.font, TTF_HINTING_LIGHT);
+            slot.pixels = pixels;
         } else if (!fontErrorLogged_) {
             fontErrorLogged_ = true;
             Log::Error(
                 "No font for text: install fonts-dejavu-core or put DejaVuSans-Bold.ttf in assets/fonts ({})",
-                path.empty() ? "file not found" : TTF_GetError());
+                file.bytes.empty() ? "file not found" : TTF_GetError());
         }
     }
-    if (!f.font) return nullptr;
-    if (f.pixels != pixels && TTF_SetFontSize(f.font, pixels) == 0) f.pixels = pixels;
-    if (f.pixels != pixels) return nullptr;
-    if (f.outline != outline) {
-        TTF_SetFontOutline(f.font, outline);
-        f.outline = outline;
+    if (!slot.font) return nullptr;
+    if (slot.pixels != pixels && TTF_SetFontSize(slot.font, pixels) == 0) slot.pixels = pixels;
+    if (slot.pixels != pixels) return nullptr;
+    if (slot.outline != outline) {
+        TTF_SetFontOutline(slot.font, outline);
+        slot.outline = outline;
     }
-    return f.font;
+    return slot.font;
 }
 
 Vec2 TextCache::Measure(std::string_view text, const TextStyle& style) {

@@ -58,17 +58,22 @@ private:
     RenderBackend& backend_;
     bool ttfReady_ = false;
     bool fontErrorLogged_ = false;
-    // One font per face, read from one in-memory copy of its file and switched to the size and outline
-    // each use asks for: a font per size and outline would hold an open file and its own copies of the
-    // font's shaping tables each (about 70 of them on the map). Text renders are cached, so the switches
-    // (which drop the font's glyph cache) are rare.
-    struct FaceFont {
-        std::vector<unsigned char> file;  // the font file, read once; the font reads from it
+    // Two fonts per face, one for fills and one for outlines, read from one in-memory copy of the face's
+    // file and switched to the size (and outline width) each use asks for: a font per size and outline
+    // would hold an open file and its own copies of the font's shaping tables each (about 70 of them on
+    // the map). Text renders are cached, so the switches (which drop the font's glyph cache) are rare;
+    // an outlined text uses both fonts without switching either.
+    struct FaceFile {
+        std::vector<unsigned char> bytes;  // the font file, read once; its fonts read from it
+        bool read = false;
+    };
+    struct FontSlot {
         TTF_Font* font = nullptr;
         bool tried = false;
         int pixels = 0, outline = 0;
     };
-    FaceFont faces_[2];  // by FontFace
+    FaceFile files_[2];     // by FontFace
+    FontSlot slots_[2][2];  // by FontFace, then fill (0) or outline (1)
     std::unordered_map<std::string, Entry> entries_;
     // Sizes already measured, by face, pixel size, outline and text: labels that shrink to fit measure
     // themselves every frame. Cleared whole when it grows past kMaxMeasured.
