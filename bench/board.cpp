@@ -1,5 +1,6 @@
 // Board benchmarks: building a full 70-row level, one matching pass and one detachment pass on a full
-// board, and the detachment pass at growing board sizes (it must grow linearly with the bubbles).
+// board, the detachment pass at growing board sizes (it must grow linearly with the bubbles), and the pass
+// after a small change and after the whole field moved (every link made anew).
 
 #include <benchmark/benchmark.h>
 
@@ -75,5 +76,42 @@ void BM_DetachmentPass(benchmark::State& state) {
     state.SetComplexityN(rows * 11);
 }
 BENCHMARK(BM_DetachmentPass)->Arg(10)->Arg(20)->Arg(40)->Arg(70)->Complexity()->Unit(benchmark::kMicrosecond);
+
+// The detachment pass on the full board after a turn changed it a little: one bubble in the middle moves
+// to and fro between passes, as a push-back nudge leaves it, so the bubbles around it are linked anew.
+void BM_DetachmentPassAfterANudge(benchmark::State& state) {
+    std::unique_ptr<eng::Engine> engine = MakeEngine();
+    engine->Frame(kFrame);
+    mainscript& session = *mainscript::Instance;
+    Ball* nudged = creatorBall::Instance->GetSquare(35, 5)->Busy();
+    float step = 0.05f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        nudged->object().SetPosition(nudged->object().Position() + eng::Vec2{step, 0});
+        step = -step;
+        state.ResumeTiming();
+        session.DropUnsupportedBalls();
+        benchmark::DoNotOptimize(session.controlArray.size());
+    }
+}
+BENCHMARK(BM_DetachmentPassAfterANudge)->Unit(benchmark::kMicrosecond);
+
+// The worst case: the whole field moved since the last pass (a scroll), so every bubble is linked anew.
+void BM_DetachmentPassAfterAScroll(benchmark::State& state) {
+    std::unique_ptr<eng::Engine> engine = MakeEngine();
+    engine->Frame(kFrame);
+    mainscript& session = *mainscript::Instance;
+    eng::Object* field = creatorBall::Instance->Meshes.Get();
+    float step = 0.01f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        field->SetPosition(field->Position() + eng::Vec2{0, step});
+        step = -step;
+        state.ResumeTiming();
+        session.DropUnsupportedBalls();
+        benchmark::DoNotOptimize(session.controlArray.size());
+    }
+}
+BENCHMARK(BM_DetachmentPassAfterAScroll)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

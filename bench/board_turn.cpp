@@ -1,15 +1,19 @@
 // The heaviest turn: a shot that bursts a group of about 100 and cuts about 300 bubbles loose. Reports the
 // worst frame of the turn (matching, the burst sequence one bubble per physics step, the detachment pass, the
-// falls) from the shot's hand-over until the session is playing again; no drawing.
+// falls) from the shot's hand-over until the session is playing again; no drawing. The time is the wall
+// clock's; worst_frame_cpu_ms is the same frame in the thread's CPU time, which other work on a shared
+// machine disturbs less.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 
 #include "board/ball.h"
 #include "board/creator_ball.h"
+#include "board/level_data.h"
 #include "board/square.h"
 #include "board_scene.h"
 #include "core/level_editor_base.h"
@@ -29,6 +33,15 @@ constexpr int kRed = 3;
 constexpr int kBelow[] = {1, 2, 5};
 constexpr int kBurstRows = 9;     // rows 0-8 red: 99 bubbles, and the shot makes 100
 constexpr int kHangingRows = 27;  // rows 9-35 below: 297 bubbles
+// Star thresholds out of reach: the turn plays to its end instead of the level being won halfway through
+// the burst (the fixture level has no pets, so its goal is complete from the start).
+constexpr int kUnreachableScore = 1000000000;
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 std::unique_ptr<eng::Engine> EmptyBoard() {
     auto engine = bench::BoardScene(kEmptyLevel);
@@ -47,6 +60,7 @@ Ball* Place(int row, int col, int code) {
 
 void BM_HeaviestTurnWorstFrame(benchmark::State& state) {
     double worstOfAll = 0;
+    double worstCpuOfAll = 0;
     for (auto _ : state) {
         std::unique_ptr<eng::Engine> engine = EmptyBoard();
         for (int r = 0; r < kBurstRows; ++r)
@@ -57,13 +71,17 @@ void BM_HeaviestTurnWorstFrame(benchmark::State& state) {
             for (int c = 0; c < creatorBall::columns; ++c) Place(r, c, c == 0 ? kRed : kBelow[(r + c) % 3]);
         Ball* shot = Place(kBurstRows + kHangingRows, 0, kRed);
         engine->Frame(kFrame);
+        LevelData::star1 = LevelData::star2 = LevelData::star3 = kUnreachableScore;
         GameEvent::SetStatus(GameState::Playing);
 
         double worst = 0;
+        double worstCpu = 0;
         const auto turn = std::chrono::steady_clock::now();
         auto timed = [&](auto&& step) {
             const auto t0 = std::chrono::steady_clock::now();
+            const double c0 = ThreadCpuSeconds();
             step();
+            worstCpu = std::max(worstCpu, ThreadCpuSeconds() - c0);
             worst =
                 std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         };
@@ -74,11 +92,13 @@ void BM_HeaviestTurnWorstFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(turn);
         state.SetIterationTime(worst);
         worstOfAll = std::max(worstOfAll, worst);
+        worstCpuOfAll = std::max(worstCpuOfAll, worstCpu);
         state.PauseTiming();
         engine.reset();
         state.ResumeTiming();
     }
     state.counters["worst_frame_ms"] = worstOfAll * 1e3;
+    state.counters["worst_frame_cpu_ms"] = worstCpuOfAll * 1e3;
 }
 BENCHMARK(BM_HeaviestTurnWorstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 //   ball_target.cpp   the flight of a freed pet to the goal icon
 //   ball_score.cpp    points and pop effects of a burst
 //   ball_powerup.cpp  the hand-off to the power-up a bubble carries
+//   ball_registry.cpp the list of every bubble made
 // Flight and landing of a shot are added to the same record by their own files.
 //
 // A Ball lives on a bubble object made from the template "ball_hd", next to its ColorManager, its bouncer,
@@ -25,6 +26,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/physics/collider_index.h"
 
 namespace ball_grid {
 class BallGrid;
@@ -42,6 +44,15 @@ class Ball final : public eng::Component {
 public:
     // A completion handed to the rules; may be empty.
     using Callback = std::function<void()>;
+
+    Ball();
+    ~Ball() override;
+    // Every Ball made and not yet destroyed, in any engine, in the order they were made; a slot may be
+    // nullptr. The board's index is made from it (ball_grid.h) instead of searching every object.
+    static const std::vector<Ball*>& Registered();
+    // The box and the circle of this bubble for the board's index, without a component search each time.
+    eng::BoxCollider* IndexedBox();
+    eng::CircleCollider* IndexedCircle();
 
     // Most neighbours kept by connectNearBalls.
     static constexpr size_t kMaxNearBalls = 8;
@@ -112,7 +123,9 @@ public:
     void SetupCollider();
     // Re-links this bubble to the bubbles whose boxes overlap a 0.5 circle around its centre.
     void connectNearBalls();
-    // The same, answered from a snapshot of the board bubbles' boxes.
+    // The same, answered from a snapshot of the board bubbles' shapes. Links made from an earlier build of
+    // the same snapshot are kept as they are when this bubble has not moved and nothing within their reach
+    // has changed since.
     void connectNearBalls(const ball_grid::BallGrid& grid);
     // Makes the bubble fall out of the field (nothing if it already falls). A caged pet of a RescuePets
     // level also starts its flight to the goal icon.
@@ -131,6 +144,8 @@ public:
     void checkNearestColor(Callback callback = {});
     // Every board bubble (tag "Ball") of kind Simple or Cub that ColorComparision accepts, in creation order.
     std::vector<Ball*> FindBallsByColor(ItemColor color);
+    // The same out of `tagged`, the bubbles tagged "Ball" in creation order (a snapshot's list).
+    std::vector<Ball*> FindBallsByColor(ItemColor color, const std::vector<Ball*>& tagged);
     // True when this bubble is a colour-boost bubble or `ball`'s kind has colour `color`.
     bool ColorComparision(const Ball* ball, ItemColor color) const;
     // The flood fill from this bubble: appends every adjacent Simple or Cub bubble of this bubble's colour
@@ -156,6 +171,9 @@ public:
     // "Ball". `list` collects the bubbles reached; on success they are added to the session's controlArray
     // and `list` is emptied.
     bool checkNearestBall(BallList& list);
+    // The same within the detachment pass, right after every board bubble was linked from `linked`
+    // (nothing has moved since): the bubbles it linked are read where it found them.
+    bool checkNearestBall(BallList& list, const ball_grid::BallGrid& linked);
 
     // ---- the freed pet (ball_target.cpp) ----
     // Starts the flight of this pet to the object "Target_Icon", counting one rescue unless the goal is
@@ -306,6 +324,7 @@ public:
 
 private:
     struct SupportSearch;
+    bool checkNearestBall(BallList& list, const ball_grid::BallGrid* linked);
     bool SearchSupport(BallList& list, const SupportSearch& search);
     eng::Routine PetIdle();
     eng::Routine FlyToTargetRoutine(eng::Vec2 start, eng::Vec2 icon);
@@ -313,5 +332,13 @@ private:
 
     bool destroyed_ = false;
     bool flyStarted_ = false;
+    size_t registrySlot_ = 0;  // this bubble's slot in Registered()
+    // The bubble's box and circle as the board's index last found them (looked up again once gone).
+    eng::Ref<eng::BoxCollider> indexedBox_;
+    eng::Ref<eng::CircleCollider> indexedCircle_;
+    // The snapshot that last made or confirmed nearBalls and where this bubble stood then (connectNearBalls
+    // with a grid).
+    eng::ColliderIndex::Stamp linkStamp_;
+    eng::Vec2 linkPosition_{};
     Powerups powerUp_ = Powerups::NONE;
 };

@@ -143,6 +143,7 @@ void Ball::SetupCollider() {
 void Ball::connectNearBalls() {
     nearBalls.clear();
     countNEarBalls = 0;
+    linkStamp_ = {};
     eng::PhysicsWorld* world = engine().Get<eng::PhysicsWorld>();
     if (!world) return;
     static std::vector<eng::Ref<eng::Collider>> hits;
@@ -157,8 +158,15 @@ void Ball::connectNearBalls() {
 }
 
 void Ball::connectNearBalls(const ball_grid::BallGrid& grid) {
+    const eng::Vec2 here = Position();
+    if (here.x == linkPosition_.x && here.y == linkPosition_.y &&
+        grid.AnswerUnchangedSince(linkStamp_, here, kNeighbourRadius)) {
+        countNEarBalls = static_cast<int>(nearBalls.size());
+        linkStamp_ = grid.Current();  // the answer holds for this build too
+        return;
+    }
     static std::vector<Ball*> hits;
-    grid.Overlap(Position(), kNeighbourRadius, hits);
+    grid.Overlap(here, kNeighbourRadius, hits);
     Ball* found[kMaxNearBalls];
     size_t count = 0;
     for (Ball* other : hits) {
@@ -170,6 +178,8 @@ void Ball::connectNearBalls(const ball_grid::BallGrid& grid) {
     for (size_t i = 0; same && i < count; ++i) same = nearBalls[i].Get() == found[i];
     if (!same) nearBalls.assign(found, found + count);
     countNEarBalls = static_cast<int>(count);
+    linkStamp_ = grid.Current();
+    linkPosition_ = here;
 }
 
 void Ball::StartFall() {

@@ -1,5 +1,7 @@
 // Ball, matching role: the group of a landed bubble's colour and whether it bursts.
 
+#include <algorithm>
+
 #include "board/ball.h"
 #include "board/ball_grid.h"
 #include "board/board_layers.h"
@@ -34,10 +36,16 @@ bool Ball::ColorComparision(const Ball* ball, ItemColor color) const {
 }
 
 std::vector<Ball*> Ball::FindBallsByColor(ItemColor color) {
+    std::vector<Ball*> tagged;
+    for (eng::Object* o : engine().FindWithTag("Ball"))
+        if (Ball* ball = Of(o)) tagged.push_back(ball);
+    return FindBallsByColor(color, tagged);
+}
+
+std::vector<Ball*> Ball::FindBallsByColor(ItemColor color, const std::vector<Ball*>& tagged) {
     std::vector<Ball*> found;
-    for (eng::Object* o : engine().FindWithTag("Ball")) {
-        Ball* ball = Of(o);
-        if (!ball || !Matches(ball) || !ColorComparision(ball, color)) continue;
+    for (Ball* ball : tagged) {
+        if (!Matches(ball) || !ColorComparision(ball, color)) continue;
         found.push_back(ball);
         Cub::heroColor = color;
     }
@@ -46,7 +54,13 @@ std::vector<Ball*> Ball::FindBallsByColor(ItemColor color) {
 
 void Ball::checkNextNearestColor(std::vector<eng::Ref<Ball>>& list, BallList& members, int counter,
                                  const ball_grid::BallGrid& grid) {
+    // One list of hits per depth of the fill, kept from fill to fill: a step reads its own while the steps
+    // below it fill theirs.
+    static std::vector<std::vector<ball_grid::BallGrid::Hit>> hitsByDepth;
+    const size_t depth = static_cast<size_t>(std::max(counter, 0));
+    if (hitsByDepth.size() <= depth) hitsByDepth.resize(depth + 1);
     std::vector<ball_grid::BallGrid::Hit> hits;
+    hits.swap(hitsByDepth[depth]);
     grid.Overlap(Position(), kFillRadius, hits);
     const eng::Vec2 here = Position();
     const ItemColor color = Color();
@@ -58,6 +72,7 @@ void Ball::checkNextNearestColor(std::vector<eng::Ref<Ball>>& list, BallList& me
         members.Add(other);
         other->checkNextNearestColor(list, members, counter + 1, grid);
     }
+    hits.swap(hitsByDepth[depth]);
 }
 
 void Ball::checkNearestColor(Callback callback) {
@@ -66,14 +81,15 @@ void Ball::checkNearestColor(Callback callback) {
         return;
     }
     BoardSession* session = BoardSession::Current();
-    // The board holds still during the fill: one snapshot of its boxes answers every step of it.
-    ball_grid::BallGrid grid;
+    // The board holds still during the fill: one snapshot of its bubbles answers every step of it. The
+    // snapshot keeps its memory from match to match; it is only read before anything else can run.
+    static ball_grid::BallGrid grid;
     grid.Build(engine());
 
     std::vector<eng::Ref<Ball>> group{eng::Ref<Ball>(this)};
     BallList members;
     members.Add(this);
-    for (Ball* candidate : FindBallsByColor(Color())) {
+    for (Ball* candidate : FindBallsByColor(Color(), grid.Tagged())) {
         const float distance = eng::Vec2::Distance(Position(), candidate->Position());
         if (distance <= 0 || distance > kCandidateDistance) continue;
         // A candidate reached by an earlier fill is listed again; the count of the group includes it.

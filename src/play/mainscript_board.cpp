@@ -23,12 +23,10 @@ void mainscript::connectNearBallsGlobal() {
     nearGrid_.Build(engine());
     const int ballLayer = engine().layers().NameToLayer(board_layers::kBall);
     fixedBalls.clear();
-    for (eng::Object* o : engine().FindWithTag("Ball")) {
-        if (o->Layer() != ballLayer) continue;
-        if (Ball* ball = Ball::Of(o)) {
-            ball->connectNearBalls(nearGrid_);
-            fixedBalls.emplace_back(ball);
-        }
+    for (Ball* ball : nearGrid_.Tagged()) {
+        if (ball->object().Layer() != ballLayer) continue;
+        ball->connectNearBalls(nearGrid_);
+        fixedBalls.emplace_back(ball);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/ball.h"
+#include "board/ball_grid.h"
 #include "board/board_layers.h"
 #include "board/creator_ball.h"
 #include "board/square.h"
@@ -84,11 +85,13 @@ void mainscript::DropUnsupportedBalls() {
     // linear in the number of bubbles.
     BallList working;
     size_t handedOver = 0;
-    for (eng::Object* o : engine().FindWithTag("Ball")) {
-        Ball* ball = Ball::Of(o);
-        if (!ball || controlArray.Contains(ball)) continue;
+    // The bubbles tagged "Ball" as the re-linking just found them (nothing has moved since); a copy, as
+    // falling bubbles may set off rules that take a new snapshot.
+    const std::vector<Ball*> tagged = nearGrid_.Tagged();
+    for (Ball* ball : tagged) {
+        if (controlArray.Contains(ball)) continue;
         if (ball->countNEarBalls > Ball::kMaxSearchedNeighbours || ball->falling || ball->Enabled()) continue;
-        ball->checkNearestBall(working);
+        ball->checkNearestBall(working, nearGrid_);
         if (working.empty()) {
             handedOver = 0;
             continue;
@@ -102,18 +105,18 @@ void mainscript::DropUnsupportedBalls() {
 }
 
 eng::Routine mainscript::BindBallsToMeshes() {
-    eng::PhysicsWorld* world = engine().Get<eng::PhysicsWorld>();
-    if (world) {
-        world->SyncTransforms();
-        const uint32_t ballMask = board_layers::LayerMask(engine(), board_layers::kBall);
-        std::vector<eng::Ref<eng::Collider>> hits;
+    if (engine().Get<eng::PhysicsWorld>()) {
+        // One snapshot of the board's boxes answers every cell as the physics query would: binding widens
+        // only the boxes of wall bubbles, towards their wall, never into another cell's circle.
+        ball_grid::BallGrid boxes;
+        boxes.Build(engine());
+        std::vector<Ball*> hits;
         for (eng::Object* cell : engine().FindWithTag("Mesh")) {
-            Square* square = cell->Get<Square>();
+            Square* square = cell->GetFinal<Square>();
             if (!square) continue;
-            world->OverlapCircle(cell->Position(), kBindRadius, ballMask, hits);
-            for (const eng::Ref<eng::Collider>& hit : hits) {
-                Ball* ball = hit ? Ball::Of(&hit->object()) : nullptr;
-                if (!ball || square->Busy()) continue;
+            boxes.Overlap(cell->Position(), kBindRadius, hits);
+            for (Ball* ball : hits) {
+                if (square->Busy()) continue;
                 square->Busy(ball);
                 if (bouncer* companion = ball->object().Get<bouncer>()) companion->offset = square->offset;
             }

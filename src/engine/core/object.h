@@ -96,12 +96,16 @@ public:
         AttachComponent(std::move(c));
         return raw;
     }
-    // First component of type T on this object, or nullptr.
+    // First component of type T on this object, or nullptr. A final class is found by its exact type.
     template <typename T>
     T* Get() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
-        return nullptr;
+        if constexpr (std::is_final_v<T>) {
+            return GetFinal<T>();
+        } else {
+            for (const auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+            return nullptr;
+        }
     }
     // The same for a final component class: it compares the exact type instead of walking each
     // component's class hierarchy, which is what makes Get slow in hot loops.

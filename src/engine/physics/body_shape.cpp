@@ -8,8 +8,7 @@ namespace {
 
 // Box2D needs a box with some area to compute its mass.
 constexpr float kMinHalfExtent = 0.001f;
-// Floating-point room for "exactly touching" shapes.
-constexpr float kTouchSlack = 1e-5f;
+constexpr float kTouchSlack = kShapeTouchSlack;
 
 }  // namespace
 
@@ -46,15 +45,7 @@ b2Fixture* CreateShapeFixture(b2Body& body, const BodyShape& shape, bool sensor,
 }
 
 bool ShapeOverlapsCircle(const BodyShape& shape, const b2Transform& xf, b2Vec2 center, float radius) {
-    b2Vec2 local = b2MulT(xf, center) - shape.center;
-    if (shape.kind == ColliderShape::Box) {
-        b2Vec2 nearest{std::clamp(local.x, -shape.half.x, shape.half.x),
-                       std::clamp(local.y, -shape.half.y, shape.half.y)};
-        float r = radius + kTouchSlack;
-        return (local - nearest).LengthSquared() <= r * r;
-    }
-    float r = radius + shape.radius + kTouchSlack;
-    return local.LengthSquared() <= r * r;
+    return ShapeOverlapsCircleInline(shape, xf, center, radius);
 }
 
 bool ShapeContainsPoint(const BodyShape& shape, const b2Transform& xf, b2Vec2 point) {

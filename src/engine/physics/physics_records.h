@@ -28,6 +28,11 @@ struct ColliderRecord {
     BodyShape shape;
     b2Fixture* fixture = nullptr;
     BodyRecord* body = nullptr;
+    // A layer change waiting for the next step (see WorldState::pendingRefilters): the fixture and the
+    // body type when it was asked for.
+    bool refilterPending = false;
+    b2Fixture* refilterFixture = nullptr;
+    b2BodyType refilterBodyType = b2_staticBody;
 };
 
 // One object's body, shared by its colliders and its Rigidbody.

@@ -57,6 +57,7 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::FixedStep(Engine&, float dt) {
     SyncTransforms();
+    state_->FlushRefilters();
     state_->world.Step(dt, kVelocityIterations, kPositionIterations);
     WriteBack();
     DispatchContacts();

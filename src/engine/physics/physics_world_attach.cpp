@@ -77,7 +77,7 @@ void PhysicsWorld::RefilterCollider(Collider& c) {
     ColliderRecord* r = state_->FindCollider(c.Serial());
     if (!r) return;
     r->layer = c.object().Layer();
-    if (r->fixture) r->fixture->Refilter();
+    state_->RequestRefilter(*r);
 }
 
 void PhysicsWorld::AttachRigidbody(Rigidbody& rb) {

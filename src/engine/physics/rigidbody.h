@@ -12,7 +12,7 @@ class b2Body;
 
 namespace eng {
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     static constexpr float kMass = 1.0f;
 

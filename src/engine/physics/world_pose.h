@@ -1,6 +1,7 @@
 #pragma once
-// Internal to the physics module: an object's world position, rotation and scale, worked out in one walk up
-// its parents (the same composition as Object::TransformPoint: scale, rotate, then translate).
+// An object's world position, rotation and scale, worked out in one walk up its parents (the same
+// composition as Object::TransformPoint: scale, rotate, then translate): where the physics world places its
+// body, and where ColliderIndex places its shapes.
 
 #include "engine/base/math.h"
 

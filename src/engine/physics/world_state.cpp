@@ -88,6 +88,26 @@ void WorldState::CreateFixture(ColliderRecord& r) {
     r.fixture = CreateShapeFixture(*r.body->body, r.shape, c->IsTrigger(), reinterpret_cast<uintptr_t>(&r));
 }
 
+void WorldState::RequestRefilter(ColliderRecord& r) {
+    if (!r.fixture || r.refilterPending) return;
+    r.refilterPending = true;
+    r.refilterFixture = r.fixture;
+    r.refilterBodyType = r.body->body->GetType();
+    pendingRefilters.push_back(r.serial);
+}
+
+void WorldState::FlushRefilters() {
+    for (uint64_t serial : pendingRefilters) {
+        ColliderRecord* r = FindCollider(serial);
+        if (!r || !r->refilterPending) continue;
+        r->refilterPending = false;
+        if (!r->fixture || r->fixture != r->refilterFixture) continue;
+        if (r->body->body->GetType() != r->refilterBodyType) continue;
+        r->fixture->Refilter();
+    }
+    pendingRefilters.clear();
+}
+
 void WorldState::DestroyFixture(ColliderRecord& r) {
     if (!r.fixture) return;
     // Box2D ends the fixture's contacts inside this call; the recorder notes them for the next dispatch.

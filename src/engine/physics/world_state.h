@@ -29,6 +29,14 @@ struct WorldState {
     void CreateFixture(ColliderRecord& r);
     void DestroyFixture(ColliderRecord& r);
     ColliderRecord* FindCollider(uint64_t serial) const;
+    // A layer change of `r`: Box2D re-judges its contacts and looks for new pairs at the next step.
+    void RequestRefilter(ColliderRecord& r);
+    // Hands the layer changes asked for since the last step to Box2D, in the order they were asked for.
+    // Contacts only change inside a step, so this right before the step is as if each had been handed
+    // over at once. One is left out when Box2D has since done its work anyway: the body changed type
+    // (which ends every contact of the body and looks for pairs of all its shapes again) or the fixture
+    // was made anew (a new fixture has no contacts, and its pairs are looked for).
+    void FlushRefilters();
 
     ContactRecorder recorder;
     LayerFilter filter;
@@ -38,6 +46,8 @@ struct WorldState {
     std::vector<BodyRecord*> movers;  // bodies with a Rigidbody, in the order they got it
     std::unordered_map<uint64_t, BodyRecord*> bodyByObject;
     std::unordered_map<uint64_t, std::unique_ptr<ColliderRecord>> colliders;  // by collider serial
+    // Serials of the colliders whose layer changed since the last step, in order.
+    std::vector<uint64_t> pendingRefilters;
 };
 
 }  // namespace eng

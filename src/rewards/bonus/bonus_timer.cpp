@@ -9,6 +9,11 @@
 
 namespace bonus_timer {
 
+bool Ready(eng::DateTime expiry, eng::DateTime nowUtc, eng::TimeSpan& left) {
+    left = expiry - nowUtc;
+    return left < eng::TimeSpan::Zero();
+}
+
 std::string CountdownText(eng::TimeSpan left) {
     if (left.Hours() > 0) return fmt::format("{}h {}m {}s", left.Hours(), left.Minutes(), left.Seconds());
     return fmt::format("{}m {}s", left.Minutes(), left.Seconds());
@@ -29,6 +34,12 @@ eng::DateTime ReadExpiry(const eng::Store& store, const std::string& key) {
 void WriteExpiry(eng::Store& store, const std::string& key, eng::DateTime expiry) {
     store.SetString(key, std::to_string(expiry.ToBinary()));
     store.Save();
+}
+
+eng::DateTime StartCooldown(eng::Store& store, const std::string& key, eng::DateTime nowUtc) {
+    const eng::DateTime expiry = nowUtc.AddHours(kCooldownHours);
+    WriteExpiry(store, key, expiry);
+    return expiry;
 }
 
 }  // namespace bonus_timer

@@ -18,6 +18,8 @@ namespace bonus_timer {
 // How long a used free spin or pick takes to come back.
 inline constexpr double kCooldownHours = 2.0;
 
+// Refreshes `left` = `expiry` - `nowUtc`; true when the expiry has passed (`left` is below zero).
+bool Ready(eng::DateTime expiry, eng::DateTime nowUtc, eng::TimeSpan& left);
 // "{0}h {1}m {2}s" with the span's hours, minutes and seconds components when the hours are above 0,
 // else "{0}m {1}s" (1h 5m 3s, 9m 7s).
 std::string CountdownText(eng::TimeSpan left);
@@ -29,5 +31,7 @@ std::optional<eng::DateTime> StoredExpiry(const eng::Store& store, const std::st
 eng::DateTime ReadExpiry(const eng::Store& store, const std::string& key);
 // Stores `expiry` (UTC) under `key` and saves the store at once.
 void WriteExpiry(eng::Store& store, const std::string& key, eng::DateTime expiry);
+// A free spin or pick used at `nowUtc`: the expiry kCooldownHours later, stored under `key` (and saved).
+eng::DateTime StartCooldown(eng::Store& store, const std::string& key, eng::DateTime nowUtc);
 
 }  // namespace bonus_timer

@@ -18,8 +18,7 @@
 using Tessary::Notifications::GameNotification;
 
 bool TreasureManager::IsChestReady() {
-    expirationTimeSpan = expirationTime - engine().clock().UtcNow();
-    return expirationTimeSpan < eng::TimeSpan::Zero();
+    return bonus_timer::Ready(expirationTime, engine().clock().UtcNow(), expirationTimeSpan);
 }
 
 void TreasureManager::TimeCount() {
@@ -59,8 +58,7 @@ void TreasureManager::TreasureEnd() {
         c->startOnOpen = false;
         return;
     }
-    expirationTime = engine().clock().UtcNow().AddHours(bonus_timer::kCooldownHours);
-    bonus_timer::WriteExpiry(engine().store(), kExpirationKey, expirationTime);
+    expirationTime = bonus_timer::StartCooldown(engine().store(), kExpirationKey, engine().clock().UtcNow());
     GameNotification::ClearNotifications();
     GameNotification::ScheduleNotification(kReminderSeconds, kReminderTitle, kReminderText,
                                            eng::Color::White(),

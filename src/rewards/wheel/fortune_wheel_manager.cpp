@@ -30,8 +30,7 @@ void Interactable(const eng::Ref<eng::Button>& b, bool on) {
 }  // namespace
 
 bool FortuneWheelManager::IsWheelReady() {
-    wheelExpirationTimeSpan = wheelExpirationTime - engine().clock().UtcNow();
-    return wheelExpirationTimeSpan < eng::TimeSpan::Zero();
+    return bonus_timer::Ready(wheelExpirationTime, engine().clock().UtcNow(), wheelExpirationTimeSpan);
 }
 
 void FortuneWheelManager::TimeCount() {
@@ -109,8 +108,8 @@ void FortuneWheelManager::RewardedVideoSpin() {
 void FortuneWheelManager::WheelEnd(const std::string& rewardSprite) {
     plat::MiniGameController* c = controller.Get();
     if (!isWaiting && c && c->mNumFreeRounds == 0) {
-        wheelExpirationTime = engine().clock().UtcNow().AddHours(bonus_timer::kCooldownHours);
-        bonus_timer::WriteExpiry(engine().store(), kExpirationKey, wheelExpirationTime);
+        wheelExpirationTime =
+            bonus_timer::StartCooldown(engine().store(), kExpirationKey, engine().clock().UtcNow());
         c->mNumFreeRounds = 0;
         Show(freeSpinImg, false);
         isWaiting = true;

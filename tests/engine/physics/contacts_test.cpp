@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "physics_fixture.h"
 
@@ -126,6 +129,65 @@ TEST_F(Contacts, LayerChangeRefiltersContactsAndQueries) {
     EXPECT_EQ(Folded(*log), (std::vector<std::string>{"CollisionExit floor"}));
     EXPECT_LT(b->Position().y, restY - 0.5f) << "on the ghost layer it falls through";
 }
+
+// A layer change is handed to the physics world at the next step; other changes made to the same body in
+// the same frame (made dynamic or kinematic, its shape rebuilt, the layer changed back) must leave the
+// contacts the final layers call for.
+struct SameFrameCase {
+    const char* name;
+    bool startsOnGhost;  // the box starts on the layer that ignores the pot
+    bool startsDynamic;
+    std::vector<std::string> changes;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const SameFrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LayerChangeInOneFrame : public PhysicsTest, public ::testing::WithParamInterface<SameFrameCase> {};
+
+TEST_P(LayerChangeInOneFrame, LeavesTheContactsOfTheFinalLayers) {
+    const SameFrameCase& c = GetParam();
+    const int ghost = engine().layers().Define("Ghost");
+    world->SetLayerCollision(ghost, 0, false);
+    Box("pot", {0, 0}, {2, 2})->Get<BoxCollider>()->SetTrigger(true);
+    Object* box = Box("box", {0, 0.2f}, {0.5f, 0.5f});
+    if (c.startsOnGhost) box->SetLayer(ghost);
+    Rigidbody* body = c.startsDynamic ? Float(box) : nullptr;
+    auto log = Probe(box);
+    Frames(3);
+    log->clear();
+
+    for (const std::string& change : c.changes) {
+        if (change == "ghost") box->SetLayer(ghost);
+        if (change == "default") box->SetLayer(0);
+        if (change == "dynamic") body = Float(box);
+        if (change == "kinematic") body->SetKinematic(true);
+        if (change == "grow") box->Get<BoxCollider>()->SetSize({0.6f, 0.6f});
+    }
+    Frames(4);
+    EXPECT_EQ(Folded(*log), c.expected);
+}
+
+const SameFrameCase kSameFrameCases[] = {
+    {"IntoPlay", true, true, {"default"}, {"TriggerEnter pot", "TriggerStay pot"}},
+    {"LayerThenDynamic", true, false, {"default", "dynamic"}, {"TriggerEnter pot", "TriggerStay pot"}},
+    {"DynamicThenLayer", true, false, {"dynamic", "default"}, {"TriggerEnter pot", "TriggerStay pot"}},
+    {"LayerThenRebuilt",
+     true,
+     false,
+     {"default", "dynamic", "grow"},
+     {"TriggerEnter pot", "TriggerStay pot"}},
+    {"LayerAndBack", true, false, {"default", "ghost", "dynamic"}, {}},
+    {"OutOfPlay", false, true, {"ghost"}, {"TriggerExit pot"}},
+    {"OutThenKinematic", false, true, {"ghost", "kinematic"}, {"TriggerExit pot"}},
+    {"OutAndBack", false, true, {"ghost", "default"}, {"TriggerStay pot"}},
+    {"OutThenRebuilt", false, true, {"ghost", "grow"}, {"TriggerExit pot"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Contacts, LayerChangeInOneFrame, ::testing::ValuesIn(kSameFrameCases),
+                         [](const ::testing::TestParamInfo<SameFrameCase>& info) { return info.param.name; });
 
 TEST_F(Contacts, TwoStaticCollidersNeverTouch) {
     auto log = Probe(Circle("a", {0, 0}, 0.5f));

@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/software_backend.h"
 #include "engine/store/store.h"
+#include "game/headless_game_options.h"
 #include "play/game_event.h"
 #include "play/mainscript.h"
 #include "progress/init_script.h"
@@ -44,13 +45,8 @@ protected:
     // A game engine on this test's data folder (kept across Restart, like a player's device).
     eng::Engine& Start(pomelia::RenderTarget target = pomelia::RenderTarget::None) {
         engine_.reset();
-        pomelia::AppOptions o;
-        o.manualClock = true;
-        o.manualStart = eng::DateTime(2026, 6, 15, 12, 0, 0, 0, eng::DateTimeKind::Local);
+        pomelia::AppOptions o = test::HeadlessGameOptions(dir_.Path());
         o.target = target;
-        o.audio = false;
-        o.seed = 7;
-        o.dataDir = dir_.Path();
         engine_ = pomelia::CreateGameEngine(o);
         return *engine_;
     }

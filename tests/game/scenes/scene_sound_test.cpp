@@ -10,6 +10,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
+#include "game/headless_game_options.h"
 #include "progress/init_script.h"
 #include "scenes/game_app.h"
 #include "sound/music_player.h"
@@ -25,13 +26,8 @@ protected:
     void SetUp() override {
         InitScript::ResetState();
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        pomelia::AppOptions o;
-        o.manualClock = true;
-        o.manualStart = eng::DateTime(2026, 6, 15, 12, 0, 0, 0, eng::DateTimeKind::Local);
-        o.target = pomelia::RenderTarget::None;
+        pomelia::AppOptions o = test::HeadlessGameOptions(dir_.Path());
         o.audio = true;
-        o.seed = 7;
-        o.dataDir = dir_.Path();
         engine_ = pomelia::CreateGameEngine(o);
         audio_ = engine_->Get<eng::AudioSystem>();
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/renderer.h"
+#include "game/headless_game_options.h"
 #include "platform/device/device.h"
 #include "platform/platform_services.h"
 #include "progress/inventory_links.h"
@@ -15,12 +16,9 @@ namespace {
 
 TEST(StartupDeviceSettings, TheSplashAppliesDisplayAndQualityAndTheGameKeepsItsReminders) {
     eng::test::TempDir dir;
-    AppOptions o;
-    o.dataDir = dir.Path();
-    o.manualClock = true;
+    AppOptions o = ::test::HeadlessGameOptions(dir.Path());
     o.manualStart = eng::DateTime(2026, 6, 15, 9, 0, 0, 0, eng::DateTimeKind::Local);
     o.target = RenderTarget::Offscreen;
-    o.audio = false;
     o.seed = 3;
     auto engine = CreateGameEngine(o);
     auto* renderer = engine->Get<eng::Renderer>();

@@ -128,6 +128,8 @@ TEST_F(ShopTest, VipProductAddsItsPointsAndShowsThemInPoints) {
     ASSERT_TRUE(list->vertical) << "the full list scrolls";
     list->SetOffset(list->MaxOffset());
     Frames(2);
+    // Its row shows the VIP crown, as the VIP badge and window do.
+    EXPECT_EQ(BuyButton("vip_7")->Parent()->Find("Icon")->Get<eng::Image>()->art, "vip_crown");
     Tap(BuyButton("vip_7"));
     ASSERT_TRUE(Sheet()->Showing());
     Sheet()->Confirm();

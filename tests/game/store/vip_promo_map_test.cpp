@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/headless_game_options.h"
 #include "progress/init_script.h"
 #include "progress/map/map_progress_manager.h"
 #include "progress/menus/menu_manager.h"
@@ -45,13 +46,8 @@ protected:
     // `later`: how long after the first start this one is.
     eng::Engine& Start(eng::TimeSpan later = {}) {
         engine_.reset();
-        pomelia::AppOptions o;
-        o.manualClock = true;
-        o.manualStart = eng::DateTime(2026, 6, 15, 12, 0, 0, 0, eng::DateTimeKind::Local) + later;
-        o.target = pomelia::RenderTarget::None;
-        o.audio = false;
-        o.seed = 7;
-        o.dataDir = dir_.Path();
+        pomelia::AppOptions o = test::HeadlessGameOptions(dir_.Path());
+        o.manualStart = o.manualStart + later;
         engine_ = pomelia::CreateGameEngine(o);
         store().SetInt(StoreMapProgressManager::GetLevelKey(1), 3);
         store().Save();
@@ -218,13 +214,7 @@ TEST_F(VipPromoMapTest, VipAndOfferStartAfreshWithEachEngine) {
     store().Save();
     eng::test::TempDir other;
     engine_.reset();
-    pomelia::AppOptions o;
-    o.manualClock = true;
-    o.manualStart = eng::DateTime(2026, 6, 15, 12, 0, 0, 0, eng::DateTimeKind::Local);
-    o.target = pomelia::RenderTarget::None;
-    o.audio = false;
-    o.dataDir = other.Path();
-    engine_ = pomelia::CreateGameEngine(o);
+    engine_ = pomelia::CreateGameEngine(test::HeadlessGameOptions(other.Path()));
     EXPECT_FALSE(VipStatus::isVIP());
     EXPECT_TRUE(PromoOffer::IsPromoOfferAvailable);
     engine_.reset();

@@ -19,6 +19,20 @@
 
 namespace ads_test {
 
+// Installs the platform services with the scripted ad network (every placement `ready` or never, every
+// advert ending at once with `result`; requests awaited frame by frame, no desktop notifications) and
+// the advertising hook on the session state.
+inline void InstallScriptedAds(eng::Engine& engine, bool ready, plat::AdResult result) {
+    plat::PlatformConfig config;
+    config.adsReady = ready;
+    config.adResult = result;
+    plat::PlatformServicesOptions o;
+    o.waitForNetwork = true;
+    o.desktopNotifications = false;
+    plat::InstallPlatformServices(engine, config, o);
+    AdvertisingGameEventHandler::Install(engine);
+}
+
 class AdsTest : public eng::test::EngineTest {
 protected:
     void SetUp() override {
@@ -31,14 +45,7 @@ protected:
     }
 
     void Start(bool ready = true, plat::AdResult result = plat::AdResult::Finished) {
-        plat::PlatformConfig config;
-        config.adsReady = ready;
-        config.adResult = result;
-        plat::PlatformServicesOptions o;
-        o.waitForNetwork = true;
-        o.desktopNotifications = false;
-        plat::InstallPlatformServices(engine(), config, o);
-        AdvertisingGameEventHandler::Install(engine());
+        InstallScriptedAds(engine(), ready, result);
         Frames(1);  // components start
     }
 

@@ -12,6 +12,7 @@
 #include "board/level_data.h"
 #include "core/level_editor_base.h"
 #include "game/progress/menus_fixture.h"
+#include "game/services/ads/ads_fixture.h"
 #include "platform/platform_services.h"
 #include "play/session_hooks.h"
 #include "progress/init_script.h"
@@ -46,14 +47,7 @@ protected:
         MenusTest::TearDown();
     }
     void StartAds(bool ready, plat::AdResult result) {
-        plat::PlatformConfig config;
-        config.adsReady = ready;
-        config.adResult = result;
-        plat::PlatformServicesOptions o;
-        o.waitForNetwork = true;
-        o.desktopNotifications = false;
-        plat::InstallPlatformServices(engine(), config, o);
-        AdvertisingGameEventHandler::Install(engine());
+        ads_test::InstallScriptedAds(engine(), ready, result);
         eng::Object* pacer = engine().CreateObject("RealTimePacer");
         pacer->Add<RealTimePacer>();
         engine().KeepAcrossLoads(pacer);
