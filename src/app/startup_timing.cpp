@@ -17,12 +17,15 @@ std::optional<std::string> StartupTiming::WindowShown(double now) {
 std::optional<std::string> StartupTiming::FrameEnded(double startedAt, double now,
                                                      std::string_view activeScene, bool drawn) {
     if (firstFrameMs_) return std::nullopt;
+    const bool wholeFrame = activeScene == lastScene_;
+    lastScene_ = activeScene;
     if (activeScene == kStartupScene) {
         if (!splashStartedAt_) splashStartedAt_ = startedAt;
         return std::nullopt;
     }
-    // Another scene before the splash (a tool loading its own) or a frame not shown: nothing to time.
-    if (!splashStartedAt_ || activeScene.empty() || !drawn) return std::nullopt;
+    // Another scene before the splash (a tool loading its own), the frame the scene arrived in, or a
+    // frame not shown: nothing to time.
+    if (!splashStartedAt_ || activeScene.empty() || !wholeFrame || !drawn) return std::nullopt;
     firstFrameMs_ = (now - (*splashStartedAt_ + splashSeconds_)) * 1000.0;
     return fmt::format("Start-up: first frame of \"{}\" shown {:.0f} ms after the splash's {:.1f} s",
                        activeScene, *firstFrameMs_, splashSeconds_);

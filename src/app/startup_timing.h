@@ -3,8 +3,10 @@
 //   "Start-up: window shown N ms after main"       — the window exists (it is mapped as it is made);
 //   "Start-up: first frame of \"map\" shown N ms after the splash's 3.2 s" — the first frame of the scene
 //   the splash hands over to ("map" or "game") has been drawn and presented; input reaches that scene
-//   from the next frame on. The splash's time runs from the start of the first frame of "startup" (the
-//   frame in which the splash starts counting its seconds).
+//   from the next frame on. Only a frame the scene was active for from its start counts: the frame in
+//   which the splash loads the next scene ends with that scene active but has not drawn it yet. The splash's
+//   time runs from the start of the first frame of "startup" (the frame in which the splash starts counting
+//   its seconds).
 // Times are seconds on one steady clock, passed in by the caller so the logic is testable.
 
 #include <optional>
@@ -33,6 +35,7 @@ private:
     bool windowLogged_ = false;
     std::optional<double> splashStartedAt_;
     std::optional<double> firstFrameMs_;
+    std::string lastScene_;  // the scene active at the end of the last frame
 };
 
 }  // namespace pomelia

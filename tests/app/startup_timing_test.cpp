@@ -19,7 +19,10 @@ TEST(StartupTiming, FirstPresentedFrameAfterTheSplashIsTimedFromItsEnd) {
     // The splash's first frame starts at 1.0 s and is slow; later splash frames change nothing.
     EXPECT_FALSE(timing.FrameEnded(1.0, 1.05, "startup", true));
     EXPECT_FALSE(timing.FrameEnded(2.0, 2.01, "startup", true));
-    // The map is loaded but its first frame looked like nothing new and was not presented.
+    // The splash's last frame loads the map: it ends with the map active, shown, but the map's objects
+    // were not drawn in it.
+    EXPECT_FALSE(timing.FrameEnded(4.19, 4.20, "map", true));
+    // The map's first frame looked like nothing new and was not presented.
     EXPECT_FALSE(timing.FrameEnded(4.20, 4.25, "map", false));
     EXPECT_FALSE(timing.FirstFrameAfterSplashMs());
     auto line = timing.FrameEnded(4.26, 4.32, "map", true);
@@ -34,6 +37,7 @@ TEST(StartupTiming, FirstPresentedFrameAfterTheSplashIsTimedFromItsEnd) {
 TEST(StartupTiming, NothingIsTimedWithoutTheSplash) {
     StartupTiming timing(0.0, 3.2);
     EXPECT_FALSE(timing.FrameEnded(0.1, 0.2, "game", true));
+    EXPECT_FALSE(timing.FrameEnded(0.2, 0.3, "game", true));
     EXPECT_FALSE(timing.FrameEnded(0.3, 0.4, "", true));
     EXPECT_FALSE(timing.FirstFrameAfterSplashMs());
 }
