@@ -325,6 +325,7 @@ void Engine::DestroyComponentNow(Component* c) {
     auto& comps = o->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& u) { return u.get() == c; });
     if (it != comps.end()) {
+        if (c->AsDrawable()) --o->drawables_;
         auto dying = std::move(*it);
         comps.erase(it);
     }

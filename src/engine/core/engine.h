@@ -112,6 +112,15 @@ public:
     }
     // Every live object in creation order.
     std::vector<Object*> AllObjects() const;
+    // Calls `fn(Object&)` for every root object of every loaded scene and of the kept objects (those
+    // being destroyed included: the caller skips them), without building a list.
+    template <typename F>
+    void ForEachRoot(F&& fn) const {
+        for (const auto& s : scenes_)
+            for (const auto& r : s->roots_) fn(*r);
+        if (keptScene_)
+            for (const auto& r : keptScene_->roots_) fn(*r);
+    }
     // Keeps a root object when scenes are replaced.
     void KeepAcrossLoads(Object* o);
 

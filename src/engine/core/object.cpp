@@ -194,6 +194,7 @@ Object* Object::CreateChild(std::string name) {
 void Object::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
+    if (raw->AsDrawable()) ++drawables_;
     components_.push_back(std::move(c));
     engine_->OnComponentAttached(raw);
 }

@@ -154,6 +154,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // How many of the components are drawables (the renderer skips objects with none).
+    size_t DrawableCount() const { return drawables_; }
 
 private:
     friend class Engine;
@@ -178,6 +180,7 @@ private:
     Vec2 localScale_{1, 1};
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    size_t drawables_ = 0;  // components that are drawables
 };
 
 }  // namespace eng

@@ -28,8 +28,8 @@ void Renderer::Collect(Engine& engine) {
     screen_.clear();
     // Down the tree from every root, leaving out inactive branches whole (no walk up the parents for
     // each object, no look at the components of objects that are not shown).
-    for (Object* o : engine.AllObjects())
-        if (!o->Parent()) CollectBranch(*o);
+    // The order of the walk does not matter: the sort below orders the items completely.
+    engine.ForEachRoot([this](Object& root) { CollectBranch(root); });
     auto order = [](const Item& a, const Item& b) {
         if (a.drawable->sortingOrder != b.drawable->sortingOrder)
             return a.drawable->sortingOrder < b.drawable->sortingOrder;
@@ -43,7 +43,8 @@ void Renderer::Collect(Engine& engine) {
 void Renderer::CollectBranch(Object& o) {
     if (!o.ActiveSelf() || o.Destroying()) return;
     const auto& comps = o.Components();
-    for (size_t i = 0; i < comps.size(); ++i) {
+    // Most objects draw nothing (colliders, controllers, layout groups): their components are not looked at.
+    for (size_t i = 0; o.DrawableCount() > 0 && i < comps.size(); ++i) {
         Drawable* d = comps[i]->AsDrawable();
         if (!d || !d->visible || !d->Enabled() || !d->Alive()) continue;
         (d->space == DrawSpace::World ? world_ : screen_).push_back({d, o.Id(), i});

@@ -86,6 +86,62 @@ TEST_F(Sorting, HiddenDisabledAndInactiveDrawablesAreSkipped) {
     EXPECT_EQ(null->Stats().sprites, 0);
 }
 
+// A component that draws nothing, next to drawables on one object.
+class Plain : public Component {};
+
+TEST_F(Sorting, DrawablesAddedAndRemovedNextToOtherComponentsAreCountedRight) {
+    auto backend = std::make_unique<NullBackend>();
+    NullBackend* null = backend.get();
+    Renderer* r = engine().AddSubsystem<Renderer>(std::move(backend));
+    engine().CreateObject("Cam")->Add<Camera>();
+    Object* o = engine().CreateObject("Mixed");
+    o->Add<Plain>();
+    auto* first = o->Add<SpriteRenderer>("ball_red");
+    o->Add<Plain>();
+    o->Add<SpriteRenderer>("ball_blue");
+    Frames(1);
+    EXPECT_EQ(r->LastDrawCount(), 2);
+    engine().Destroy(first);
+    Frames(2);
+    EXPECT_EQ(r->LastDrawCount(), 1);
+    EXPECT_EQ(null->Stats().sprites, 1);
+    // A removed drawable leaves no count behind: an object whose only drawable went is skipped, and one
+    // added later is seen again.
+    Object* lone = engine().CreateObject("Lone");
+    auto* only = lone->Add<SpriteRenderer>("ball_red");
+    lone->Add<Plain>();
+    Frames(1);
+    EXPECT_EQ(r->LastDrawCount(), 2);
+    engine().Destroy(only);
+    Frames(2);
+    EXPECT_EQ(r->LastDrawCount(), 1);
+    lone->Add<SpriteRenderer>("ball_blue");
+    Frames(1);
+    EXPECT_EQ(r->LastDrawCount(), 2);
+}
+
+TEST_F(Sorting, RootsOfEveryLoadedSceneAndKeptObjectsAreDrawn) {
+    auto backend = std::make_unique<NullBackend>();
+    Renderer* r = engine().AddSubsystem<Renderer>(std::move(backend));
+    engine().RegisterScene("First", [](Engine& e, Scene&) {
+        e.CreateObject("Cam")->Add<Camera>();
+        e.CreateObject("FirstBall")->Add<SpriteRenderer>("ball_red");
+    });
+    engine().RegisterScene("Second", [](Engine& e, Scene&) {
+        e.CreateObject("SecondBall")->CreateChild("Inner")->Add<SpriteRenderer>("ball_blue");
+    });
+    engine().LoadScene("First");
+    engine().KeepAcrossLoads(engine().CreateObject("KeptBall"));
+    engine().Find("KeptBall")->Add<SpriteRenderer>("ball_red");
+    engine().LoadScene("Second", LoadMode::Additive);
+    Frames(1);
+    EXPECT_EQ(r->LastDrawCount(), 3);
+    engine().LoadScene("Second");  // the first scene goes, the kept ball stays (no camera: overlays only)
+    engine().CreateObject("Cam")->Add<Camera>();
+    Frames(1);
+    EXPECT_EQ(r->LastDrawCount(), 2);
+}
+
 // A drawable that forgets to pop what it pushed must not dim or clip the ones after it.
 class Leaky : public Drawable {
 public:
