@@ -38,7 +38,7 @@ void Canvas::DrawNode(RenderContext& ctx, int index) {
     WidgetDraw d{n.frame, n.tint, n.disabledLook};
     for (const auto& c : n.object->Components()) {
         if (!c->Enabled() || !c->Alive()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) g->DrawWidget(ctx, d);
+        if (c->WidgetRole() == UiRole::Graphic) static_cast<Graphic*>(c.get())->DrawWidget(ctx, d);
     }
     ctx.PopOpacity();
     if (n.clipped) ctx.PopClip();

@@ -19,7 +19,8 @@ struct WidgetDraw {
 
 class Graphic : public Component {
 public:
-    UiRole WidgetRole() const override { return UiRole::Graphic; }
+    // Final: the canvas tells graphics by this role instead of a cast each frame.
+    UiRole WidgetRole() const final { return UiRole::Graphic; }
     // Whether the pointer sees this widget (hit testing, PointerOverWidget).
     bool raycastTarget = true;
 
