@@ -62,13 +62,21 @@ void ReadComponents(Object& o, const WidgetNode* parent, WidgetNode& n) {
     }
 }
 
-// The first component of `o` playing `role` that is not being removed (what Object::Get gives for its
-// class), or nullptr.
-template <typename T>
-T* FindByRole(const Object& o, UiRole role) {
-    for (const auto& c : o.Components())
-        if (c->WidgetRole() == role && !c->DestroyPending()) return static_cast<T*>(c.get());
-    return nullptr;
+// The first canvas and the first rect transform of `o` that are not being removed (what Object::Get
+// gives for their classes), or nullptr; one pass over the components.
+struct CanvasAndRect {
+    Canvas* canvas = nullptr;
+    RectTransform* rect = nullptr;
+};
+CanvasAndRect FindCanvasAndRect(const Object& o) {
+    CanvasAndRect found;
+    for (const auto& c : o.Components()) {
+        if (c->DestroyPending()) continue;
+        UiRole role = c->WidgetRole();
+        if (role == UiRole::Canvas && !found.canvas) found.canvas = static_cast<Canvas*>(c.get());
+        if (role == UiRole::RectTransform && !found.rect) found.rect = static_cast<RectTransform*>(c.get());
+    }
+    return found;
 }
 
 void LayOutChildren(Object& o, int self, std::vector<WidgetNode>& out) {
@@ -76,14 +84,15 @@ void LayOutChildren(Object& o, int self, std::vector<WidgetNode>& out) {
         Object* ch = o.Child(i);
         if (!ch || !ch->ActiveSelf() || ch->Destroying()) continue;
         // A canvas inside a canvas draws itself, in its own sorting order.
-        if (Canvas* inner = FindByRole<Canvas>(*ch, UiRole::Canvas); inner && inner->Enabled()) continue;
+        const CanvasAndRect own = FindCanvasAndRect(*ch);
+        if (own.canvas && own.canvas->Enabled()) continue;
 
         WidgetNode n;
         n.object = ch;
         n.parent = self;
         const WidgetNode& parent = out[static_cast<size_t>(self)];
         ReadComponents(*ch, &parent, n);
-        auto* rt = FindByRole<RectTransform>(*ch, UiRole::RectTransform);
+        RectTransform* rt = own.rect;
         RectLayout layout = rt ? rt->layout : RectLayout::Stretch();
         Vec2 scale = ch->LocalScale();
         if (n.button) scale = scale * n.button->LookScale();
