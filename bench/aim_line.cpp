@@ -10,8 +10,7 @@
 #include "board/ball.h"
 #include "board/creator_ball.h"
 #include "board/square.h"
-#include "core/level_editor_base.h"
-#include "engine/base/resources.h"
+#include "board_scene.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -36,16 +35,8 @@ struct AimBench {
 // The board, launcher and aim line of the game scene on the full fixture level, Playing, with a bubble in
 // the launch slot.
 AimBench MakeBench() {
-    static bool ready = false;
-    if (!ready) {
-        LevelEditorBase::Create();
-        eng::Resources::SetRoot(std::string(POMELIA_BENCH_FIXTURES) + "/levels");
-        ready = true;
-    }
-    eng::EngineConfig config;
-    config.manualClock = true;
     AimBench b;
-    b.engine = std::make_unique<eng::Engine>(config);
+    b.engine = bench::FixtureEngine();
     b.engine->AddSubsystem<eng::Input>()->SetScreenSize(540, 960);
     b.engine->store().SetInt("OpenLevel", kFullLevel);
     b.engine->RegisterScene("aim_bench", [](eng::Engine& e, eng::Scene& scene) {

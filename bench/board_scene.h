@@ -13,16 +13,25 @@
 
 namespace bench {
 
-inline std::unique_ptr<eng::Engine> BoardScene(int level) {
+// Once per program: the item catalogue and the bench's fixture levels as the resource root.
+inline void UseFixtureLevels() {
     static bool ready = false;
-    if (!ready) {
-        LevelEditorBase::Create();
-        eng::Resources::SetRoot(std::string(POMELIA_BENCH_FIXTURES) + "/levels");
-        ready = true;
-    }
+    if (ready) return;
+    LevelEditorBase::Create();
+    eng::Resources::SetRoot(std::string(POMELIA_BENCH_FIXTURES) + "/levels");
+    ready = true;
+}
+
+// A headless engine on the manual clock, no scene loaded yet.
+inline std::unique_ptr<eng::Engine> FixtureEngine() {
+    UseFixtureLevels();
     eng::EngineConfig config;
     config.manualClock = true;
-    auto engine = std::make_unique<eng::Engine>(config);
+    return std::make_unique<eng::Engine>(config);
+}
+
+inline std::unique_ptr<eng::Engine> BoardScene(int level) {
+    auto engine = FixtureEngine();
     engine->store().SetInt("OpenLevel", level);
     game_board::RegisterGameScene(*engine);
     engine->LoadScene("game");

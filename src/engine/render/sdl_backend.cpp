@@ -28,6 +28,21 @@ private:
     bool opaque_;
 };
 
+// A w × h render target in the pixel format of `like`, made the renderer's target; `previous` gets the
+// target to give back. nullptr (nothing changed) when SDL cannot make or select it.
+SDL_Texture* BeginTargetLike(SDL_Renderer* r, SDL_Texture* like, int w, int h, SDL_Texture*& previous) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(like, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    SDL_Texture* target = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return nullptr;
+    previous = SDL_GetRenderTarget(r);
+    if (SDL_SetRenderTarget(r, target) != 0) {
+        SDL_DestroyTexture(target);
+        return nullptr;
+    }
+    return target;
+}
+
 // True when every pixel of `s` is fully opaque (a format without alpha, or alpha 255 everywhere).
 bool AllOpaque(SDL_Surface* s) {
     const SDL_PixelFormat* f = s->format;
@@ -196,15 +211,9 @@ SDL_Texture* SdlBackend::ScaledCopy(const Texture& texture, const SDL_Rect& src,
     }
     SDL_Renderer* r = device_->renderer;
     SDL_Texture* t = texture.Native();
-    Uint32 format = 0;
-    if (SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
-    SDL_Texture* copy = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* previous = nullptr;
+    SDL_Texture* copy = BeginTargetLike(r, t, w, h, previous);
     if (!copy) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(r);
-    if (SDL_SetRenderTarget(r, copy) != 0) {
-        SDL_DestroyTexture(copy);
-        return nullptr;
-    }
     // The texels themselves, scaled as the renderer scales any sprite; tint and blending come when the
     // copy is drawn.
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
@@ -260,15 +269,9 @@ bool SdlBackend::DrawTurned(const Texture& texture, const SDL_Rect& src, int w, 
             baseSrc = nullptr;
             if (!base) return false;
         }
-        Uint32 format = 0;
-        if (SDL_QueryTexture(base, &format, nullptr, nullptr, nullptr) != 0) return false;
-        turned = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, cw, ch);
+        SDL_Texture* previous = nullptr;
+        turned = BeginTargetLike(r, base, cw, ch, previous);
         if (!turned) return false;
-        SDL_Texture* previous = SDL_GetRenderTarget(r);
-        if (SDL_SetRenderTarget(r, turned) != 0) {
-            SDL_DestroyTexture(turned);
-            return false;
-        }
         // Transparent around the turned texels, which are written as they are (blending comes when the
         // copy is drawn).
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
