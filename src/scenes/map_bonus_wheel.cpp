@@ -155,8 +155,8 @@ void BuildWheel(eng::Object* hud, eng::Object* menus) {
         if (m) m.Get()->WheelEnd(r.picture);
     });
 
-    eng::Button* free = mw::Button(*menu, panel, "FreeSpin", "button_green", "Free spin!", {0, 290},
-                                   {380, 116}, "FreeSpin", [m](AnimationManager&) {
+    eng::Button* free = mw::Button(*menu, panel, "FreeSpin", "button_green", "Free spin!", {0, 258},
+                                   {380, 96}, "FreeSpin", [m](AnimationManager&) {
                                        if (m) m.Get()->FreeSpin();
                                    });
     ComponentButton::Bind(*free, "FortuneWheelManager", "FreeSpin");
